@@ -1,0 +1,32 @@
+#include "page/text_line.h"
+
+#include <algorithm>
+
+namespace lumvex {
+
+void TextLine::fitBoxToSpans() {
+    box = boundingBox(spans);
+}
+
+void offsetTextLines(QList<TextLine>& lines, int dx, int dy) {
+    for (TextLine& line : lines) {
+        line.box = line.box.translated(dx, dy);
+        for (TextSpan& span : line.spans)
+            span.box = span.box.translated(dx, dy);
+    }
+}
+
+bool hasLinesInRect(const QList<TextLine>& lines, const PixelBox& box) {
+    return std::any_of(lines.begin(), lines.end(), [&](const TextLine& line) { return box.contains(line.box); });
+}
+
+QList<TextLine> takeLinesInRect(QList<TextLine>& lines, const PixelBox& box) {
+    QList<TextLine> taken;
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        if (box.contains(lines.at(i).box))
+            taken.append(lines.takeAt(i));
+    }
+    return taken;
+}
+
+}  // namespace lumvex

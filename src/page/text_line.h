@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+#include "page/pixel_box.h"
+
+namespace lumvex {
+
+/// What layout analysis has decided about a span or a line.
+enum class TextMark {
+    Live = 0,
+    Deleted = 1,  ///< about to be removed
+    Settled = 2,  ///< kept, and never again compared with another span
+};
+
+/// A run of text in one style.
+struct TextSpan {
+    PixelBox box{};
+    QString text{};
+    /// One box for each UTF-16 unit of `text`. They stay in page pixels when the span moves into a block or a frame.
+    QVector<PixelBox> charBoxes{};
+    QString fontName{};
+    float fontSize = 0;  ///< in points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool smallCaps = false;
+    uint8_t red = 0;
+    uint8_t green = 0;
+    uint8_t blue = 0;
+    QByteArray link{};  ///< a URI, or empty
+    TextMark mark = TextMark::Live;
+
+    int charCount() const { return text.size(); }
+    bool hasLink() const { return !link.isEmpty(); }
+};
+
+/// Spans that follow each other on one line, in the order in which the page shows them.
+struct TextLine {
+    PixelBox box{};
+    QList<TextSpan> spans{};
+    TextMark mark = TextMark::Live;
+
+    int spanCount() const { return spans.size(); }
+
+    /// Makes `box` the smallest box around the spans, of which there must be one.
+    void fitBoxToSpans();
+};
+
+/// Moves the boxes of the lines and their spans. Character boxes stay where they are.
+void offsetTextLines(QList<TextLine>& lines, int dx, int dy);
+
+/// True when one of `lines` lies wholly inside `box`.
+bool hasLinesInRect(const QList<TextLine>& lines, const PixelBox& box);
+
+/// Removes the lines that lie wholly inside `box` and returns them, the last one first.
+QList<TextLine> takeLinesInRect(QList<TextLine>& lines, const PixelBox& box);
+
+/// The smallest box around `items`, records with a `box`, of which there must be one.
+template <typename Item>
+PixelBox boundingBox(const QList<Item>& items) {
+    PixelBox bounds = items.first().box;
+    for (const Item& item : items)
+        bounds = bounds.united(item.box);
+    return bounds;
+}
+
+}  // namespace lumvex
