@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "pdf/handles.h"
+
+namespace lumvex {
+
+/// Opens the file as a PDF, whatever its name. Throws `PdfError`.
+DocumentHandle openPdf(fz_context* context, const QString& path);
+
+/// Loads the page with this number, counted from 1. Throws `PdfError`.
+PageHandle loadPage(const DocumentHandle& document, int number);
+
+/// The page's rectangle in points. Its origin is the top left corner of the page as shown, and y grows downwards.
+fz_rect boundPage(const PageHandle& page);
+
+/// Sends the page, annotations included, to the device and closes the device. Throws `PdfError`.
+void runPage(const PageHandle& page, fz_device& device, const fz_matrix& matrix);
+
+}  // namespace lumvex
