@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace lumvex {
+
+/// The C library's allocator, so that a block can be released with `memFree` wherever it ends up. Each call gives null
+/// when memory runs out; none throws.
+void* memAlloc(std::size_t size);
+void* memCalloc(std::size_t count, std::size_t size);
+/// Zeroed memory for `count` elements, rounded up to a multiple of 8 bytes.
+void* memAllocZeroed(std::size_t count, std::size_t size);
+/// On failure `block` stays valid.
+void* memRealloc(void* block, std::size_t size);
+void memFree(void* block);
+
+/// Copies between ranges that may overlap. With a size of 0 the pointers may be null.
+void memMove(void* destination, const void* source, std::size_t size);
+
+/// Called by a container just before it reports a failed allocation. A place for a breakpoint.
+void onOutOfMemory();
+
+struct MemFree {
+    void operator()(void* block) const { memFree(block); }
+};
+
+/// Owns a block from `memAlloc`.
+template <typename T>
+using MemBlock = std::unique_ptr<T[], MemFree>;
+
+/// Gives `block` room for `count` elements and keeps its contents. On failure it is left as it was.
+template <typename T>
+bool resizeBlock(MemBlock<T>& block, std::size_t count) {
+    T* const old = block.release();
+    T* const resized = static_cast<T*>(memRealloc(old, count * sizeof(T)));
+    block.reset(resized ? resized : old);
+    if (!resized)
+        onOutOfMemory();
+    return resized != nullptr;
+}
+
+}  // namespace lumvex
