@@ -1,0 +1,134 @@
+#include "layout/line_splitting.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "base/job_state.h"
+
+namespace lumvex {
+namespace {
+
+// In pixels.
+constexpr int kBaselineJump = 5;   // a span that starts or ends further up or down than this begins a new line
+constexpr int kSlightOverlap = 9;  // lines that overlap up to this are only set tightly
+
+/// Indexes of the spans before which a line is split.
+using Cuts = std::set<int>;
+
+void splitLineAtSpans(QList<TextLine>& lines, int index, const Cuts& cuts) {
+    const TextLine whole = lines[index];
+    const auto part = [&](int start, int end) {
+        TextLine line{.spans = whole.spans.mid(start, end - start), .mark = whole.mark};
+        line.fitBoxToSpans();
+        return line;
+    };
+    for (auto cut = cuts.begin(); cut != cuts.end(); ++cut) {
+        if (cut == cuts.begin())
+            lines[index] = part(0, *cut);
+        const auto next = std::next(cut);
+        lines.append(part(*cut, next == cuts.end() ? whole.spanCount() : *next));
+    }
+}
+
+Cuts findBaselineJumps(const TextLine& line) {
+    Cuts cuts;
+    PixelBox reference = line.spans.first().box;
+    for (int i = 1; i < line.spanCount(); ++i) {
+        const PixelBox& box = line.spans[i].box;
+        if (std::abs(reference.top - box.top) > kBaselineJump ||
+            std::abs(reference.bottom - box.bottom) > kBaselineJump) {
+            cuts.insert(i);
+            reference = box;
+        }
+    }
+    return cuts;
+}
+
+/// The last of the line's leading spans that start at or left of `x`, or -1.
+int spanIndexAtX(const TextLine& line, int x) {
+    const auto beyond =
+        std::find_if(line.spans.begin(), line.spans.end(), [&](const TextSpan& span) { return span.box.left > x; });
+    return static_cast<int>(beyond - line.spans.begin()) - 1;
+}
+
+/// How far two lines have come at one place, as indexes of their spans.
+struct SpanPair {
+    int upper = -1;
+    int lower = -1;
+};
+
+/// The pairs at the right edge of each span of either line, by that edge.
+std::map<int, SpanPair> pairSpans(const TextLine& upper, const TextLine& lower) {
+    std::map<int, SpanPair> pairs;
+    for (int i = 0; i < upper.spanCount(); ++i) {
+        const int x = upper.spans[i].box.right;
+        pairs.emplace(x, SpanPair{.upper = i, .lower = spanIndexAtX(lower, x)});
+    }
+    for (int i = 0; i < lower.spanCount(); ++i) {
+        const int x = lower.spans[i].box.right;
+        pairs.emplace(x, SpanPair{.upper = spanIndexAtX(upper, x), .lower = i});
+    }
+    return pairs;
+}
+
+/// Walks along two lines and splits both wherever the upper one has come down into the lower one.
+void cutCollidingLines(QList<TextLine>& lines, int a, int b) {
+    if (lines[b].box.top < lines[a].box.top)
+        std::swap(a, b);
+    const TextLine upper = lines[a];
+    const TextLine lower = lines[b];
+
+    Cuts upperCuts;
+    Cuts lowerCuts;
+    int upperBottom = 0;
+    int lowerTop = INT_MAX;
+    SpanPair last;
+    for (const auto& [x, pair] : pairSpans(upper, lower)) {
+        for (int i = last.upper + 1; i <= pair.upper; ++i)
+            upperBottom = std::max(upperBottom, upper.spans[i].box.bottom);
+        for (int i = last.lower + 1; i <= pair.lower; ++i)
+            lowerTop = std::min(lowerTop, lower.spans[i].box.top);
+        last = pair;
+
+        if (lowerTop >= upperBottom)
+            continue;
+        if (pair.upper > 0 && upperCuts.insert(pair.upper).second)
+            upperBottom = upper.spans[pair.upper].box.bottom;
+        if (pair.lower > 0 && lowerCuts.insert(pair.lower).second)
+            lowerTop = lower.spans[pair.lower].box.top;
+    }
+    splitLineAtSpans(lines, a, upperCuts);
+    splitLineAtSpans(lines, b, lowerCuts);
+}
+
+}  // namespace
+
+void splitLinesAtBaselineJumps(QList<TextLine>& lines) {
+    for (int i = 0, count = lines.size(); i < count; ++i)
+        splitLineAtSpans(lines, i, findBaselineJumps(lines[i]));
+}
+
+void separateOverlappingLines(QList<TextLine>& lines) {
+    const int count = lines.size();
+    for (int i = 0; i < count && !isCancelled(); ++i) {
+        for (int k = i + 1; k < count; ++k) {
+            PixelBox& first = lines[i].box;
+            PixelBox& second = lines[k].box;
+            if (!first.overlaps(second) || first.contains(second) || second.contains(first))
+                continue;
+
+            PixelBox& upper = first.top < second.top ? first : second;
+            PixelBox& lower = first.top < second.top ? second : first;
+            const int overlap = std::abs(upper.bottom - lower.top);
+            if (overlap <= kSlightOverlap)
+                lower.top = upper.bottom -= overlap / 2;
+            else
+                cutCollidingLines(lines, i, k);
+        }
+    }
+}
+
+}  // namespace lumvex

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <cmath>
+
+#include "pdf/display_list.h"
+
+// Table detection measures in points, in the space of the display list.
+
+namespace lumvex {
+
+constexpr float kSnapPoints = 2.5f;  // ruling ends no further apart than this are one corner
+
+inline bool isNear(float a, float b) {
+    return std::abs(a - b) <= kSnapPoints;
+}
+
+/// An end of a ruling line, or a crossing of two.
+struct RulingPoint {
+    float x = 0;
+    float y = 0;
+    fz_display_node* node = nullptr;  ///< the drawing that the point was taken from
+
+    bool isNear(const RulingPoint& other) const { return lumvex::isNear(x, other.x) && lumvex::isNear(y, other.y); }
+    bool isAt(const RulingPoint& other) const { return x == other.x && y == other.y; }
+};
+
+using RulingPoints = QList<RulingPoint>;
+
+/// A horizontal or vertical ruling line without its thickness.
+struct RulingSegment {
+    RulingPoint start{};  ///< the left or upper end
+    RulingPoint end{};
+
+    bool isHorizontal() const { return std::abs(end.x - start.x) > std::abs(end.y - start.y); }
+};
+
+/// True when the two lines cross, or one stops just short of the other.
+bool crosses(const RulingSegment& horizontal, const RulingSegment& vertical);
+
+/// Sorts the points by rows and each row from left to right. Near coordinates count as equal.
+void sortPointsByRows(RulingPoints& points);
+
+/// Pulls points that nearly share a column or a row onto one line, and leaves them sorted by rows.
+void alignPoints(RulingPoints& points);
+
+}  // namespace lumvex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+
+#include "page/table_cell.h"
+#include "page/text_line.h"
+
+namespace lumvex {
+
+/// Removes the lines that overlap no cell.
+void keepLinesInTables(QList<TextLine>& lines, const QList<TableCell>& cells);
+
+/// Snaps the box of a line that pokes a few pixels into or out of a cell to the cell's edge, and cuts a line that runs
+/// across a cell's left or right border between two of its spans.
+void clipLinesAtTables(QList<TextLine>& lines, const QList<TableCell>& cells);
+
+/// Snaps the spans' boxes likewise, and cuts a span that runs across a cell's right border between two characters. What
+/// follows the cut becomes a new line at the end of the list.
+void clipSpansAtTables(QList<TextLine>& lines, const QList<TableCell>& cells);
+
+}  // namespace lumvex

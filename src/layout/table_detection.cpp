@@ -1,0 +1,129 @@
+#include "layout/table_detection.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/job_state.h"
+#include "layout/cell_fills.h"
+#include "layout/cell_search.h"
+#include "layout/filled_rules.h"
+#include "layout/stroked_rules.h"
+
+namespace lumvex {
+namespace {
+
+constexpr float kThickestRule = 5;  // in points; a fill that is larger both ways is a box
+constexpr int kSnapPixels = 3;      // like edges of two cells no further apart than this become one
+
+/// The path nodes of a page, by what they can be to a table.
+struct Drawings {
+    std::vector<fz_display_node*> filledAreas;
+    FilledRules filledRules;
+    StrokedRules strokedRules;
+    bool hasText = false;
+};
+
+bool pathHasCurve(const fz_display_node& node) {
+    return std::ranges::any_of(node.pathItems(), [](const PathItem& i) { return i.kind == PathItem::Kind::CurveTo; });
+}
+
+bool addFilledBox(fz_display_node& node, Drawings& drawings) {
+    node.filledBox = node.width() > kThickestRule && node.height() > kThickestRule;
+    if (node.filledBox)
+        drawings.filledAreas.push_back(&node);
+    return node.filledBox;
+}
+
+/// Returns whether the node is a ruling line.
+bool addPath(fz_display_node& node, Drawings& drawings) {
+    if (node.cmd == NodeCommand::StrokePath)
+        return drawings.strokedRules.strokePathToEdges(node);
+    if (pathHasCurve(node)) {
+        drawings.filledAreas.push_back(&node);
+        return false;
+    }
+    return !addFilledBox(node, drawings) && drawings.filledRules.thinFillToPoints(node);
+}
+
+Drawings sortDrawings(fz_marked_display_list& list) {
+    Drawings drawings;
+    for (fz_display_node& node : list.nodes) {
+        if (isCancelled())
+            break;
+        drawings.hasText |= node.paintsText();
+        if (node.paintsPath() && !node.inDefinition)
+            node.mark = addPath(node, drawings) ? CNodeUse::Table : CNodeUse::Graphics;
+    }
+    return drawings;
+}
+
+void giveUp(fz_marked_display_list& list) {
+    for (fz_display_node& node : list.nodes) {
+        if (node.mark == CNodeUse::Table)
+            node.mark = CNodeUse::Graphics;
+    }
+}
+
+Argb toArgb(const RgbaColor& color) {
+    Argb argb = 0;
+    for (const float component : {color.alpha, color.red, color.green, color.blue})
+        argb = argb << 8 | static_cast<Argb>(toColorByte(component));
+    return argb;
+}
+
+TableCell toTableCell(const CellCandidate& candidate, float dpi, int yOffset) {
+    const auto& [x0, y0, x1, y1] = candidate.box;
+    const PixelBox box{pixelsFromPoints(x0, dpi), pixelsFromPoints(y0, dpi), pixelsFromPoints(x1, dpi),
+                       pixelsFromPoints(y1, dpi)};
+    const auto border = [&](const RgbaColor& color) {
+        return CellBorder{.width = roundToPixel(candidate.borderWidth), .color = toArgb(color)};
+    };
+    const auto& [left, top, right, bottom] = candidate.borderColors;
+    return {.box = box.translated(0, yOffset).normalized(),
+            .borders = {border(left), border(top), border(right), border(bottom)},
+            .fillColor = toArgb(candidate.fill)};
+}
+
+/// Moves the inner one of two near edges out to the other.
+void snapEdges(PixelBox& a, PixelBox& b) {
+    const PixelBox both = a.united(b);
+    for (const auto edge : {&PixelBox::left, &PixelBox::top, &PixelBox::right, &PixelBox::bottom}) {
+        if (std::abs(a.*edge - b.*edge) <= kSnapPixels)
+            a.*edge = b.*edge = both.*edge;
+    }
+}
+
+void candidatesToTableCells(const std::vector<CellCandidate>& candidates, QList<TableCell>& cells, float dpi,
+                            int yOffset) {
+    for (const CellCandidate& candidate : candidates)
+        cells.append(toTableCell(candidate, dpi, yOffset));
+    for (auto first = cells.begin(); first != cells.end() && !isCancelled(); ++first)
+        std::for_each(first + 1, cells.end(), [&](TableCell& other) { snapEdges(first->box, other.box); });
+}
+
+}  // namespace
+
+bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, float dpi, int yOffset) {
+    auto [filledAreas, filledRules, strokedRules, hasText] = sortDrawings(list);
+    if (!hasText)
+        return false;
+
+    filledRules.addThinFillCrossings();
+    strokedRules.dropEdgesTouchingRejectedStrokes();
+    strokedRules.strokeEdgesToPoints();
+    if (filledRules.hasTooManyPoints() || strokedRules.hasTooManyPoints()) {
+        giveUp(list);
+        return true;
+    }
+    strokedRules.dropUnconfirmedEdges();
+
+    std::vector<CellCandidate> candidates = findCellCandidates(filledRules.toRuling());
+    std::ranges::copy(findCellCandidates(strokedRules.toRuling()), std::back_inserter(candidates));
+    assignCellFills(candidates, std::move(filledAreas));
+    candidatesToTableCells(candidates, cells, dpi, yOffset);
+    if (candidates.empty())
+        strokedRules.giveBack();
+    return true;
+}
+
+}  // namespace lumvex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+
+#include "page/table_cell.h"
+#include "pdf/display_list.h"
+
+namespace lumvex {
+
+/// Finds the table cells that a page draws with ruling lines and appends them to `cells`, in pixels at `dpi` and moved
+/// down by `yOffset`. Returns whether the page has any text; a page without has no tables.
+///
+/// Every path node of `list` comes out marked: as table when the cells draw it again, else as graphics.
+bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, float dpi, int yOffset);
+
+}  // namespace lumvex
