@@ -1,0 +1,39 @@
+#include "model/shared_string.h"
+
+#include "base/pool.h"
+
+namespace lumvex {
+namespace {
+
+constexpr float kPixelsPerBlank = 300.0f / 72.0f;
+
+int verticalMiddle(const PixelBox& box) {
+    return (box.top + box.bottom) / 2;
+}
+
+int blanksBetween(const PixelBox& previous, const PixelBox& next) {
+    if (verticalMiddle(previous) != verticalMiddle(next) || previous.right >= next.left)
+        return 0;
+    return roundToPixel((next.left - previous.right) / double{kPixelsPerBlank});
+}
+
+}  // namespace
+
+void CSharedString::set(const TextLine& line) {
+    runs.clear();
+    const TextSpan* previous = nullptr;
+    for (const TextSpan& span : line.spans) {
+        const int blanks = previous ? blanksBetween(previous->box, span.box) : 0;
+        runs.push_back({QString(blanks, u' ') + span.text, fontOf(span)});
+        previous = &span;
+    }
+}
+
+uint qHash(const CSharedString& string) {
+    uint hash = 0;
+    for (const RichRun& run : string.runs)
+        hash = hashFields(hash, run.text, run.font);
+    return hash;
+}
+
+}  // namespace lumvex

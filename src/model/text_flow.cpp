@@ -1,0 +1,59 @@
+#include "model/text_flow.h"
+
+#include <algorithm>
+
+namespace lumvex {
+namespace {
+
+bool isWingdingsBullet(const TextSpan& span) {
+    return span.charCount() == 1 && (span.text[0] == u'\x83' || span.text[0] == u'\x84') &&
+           span.fontName.contains(u"Wingdings");
+}
+
+void appendRun(FlowRow& row, const TextSpan& span, bool startsLine) {
+    const int previousRight = row.runs.empty() ? 0 : row.runs.back().span.box.right;
+    row.runs.push_back({span, std::max(span.box.left - previousRight, 0), startsLine});
+    row.top = std::min(row.top, span.box.top);
+    row.bottom = std::max(row.bottom, span.box.bottom);
+}
+
+}  // namespace
+
+std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
+    std::vector<FlowRow> rows;
+    int gridRow = -1;
+    for (const GridCell& cell : cells) {
+        if (!cell.hasLine())
+            continue;
+        const QList<TextSpan>& spans = lines[cell.lineIndex].spans;
+        for (const TextSpan& span : spans) {
+            if (isWingdingsBullet(span))
+                continue;
+            if (cell.row != gridRow) {
+                gridRow = cell.row;
+                rows.push_back({.top = span.box.top, .bottom = span.box.bottom});
+            }
+            appendRun(rows.back(), span, &span == &spans.first());
+        }
+    }
+    return rows;
+}
+
+ParagraphStack::Placement ParagraphStack::place(float top, float bottom) {
+    Placement placement;
+    if (top - bottom_ >= minHeight_)
+        placement.spacer = fillTo(top);
+    placement.paragraph = fillTo(bottom);
+    return placement;
+}
+
+CParaAtt ParagraphStack::fillTo(float bottom) {
+    const bool isTallEnough = bottom - bottom_ >= minHeight_;
+    CParaAtt paragraph;
+    paragraph.setLineSpacingRule(LineSpacingRule::Exact);
+    paragraph.setLineSpacing(isTallEnough ? bottom - bottom_ : minHeight_);
+    bottom_ = isTallEnough ? bottom : bottom_ + minHeight_;
+    return paragraph;
+}
+
+}  // namespace lumvex

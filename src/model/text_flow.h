@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <optional>
+#include <vector>
+
+#include "model/para_att.h"
+#include "page/cell_grid.h"
+#include "page/text_line.h"
+
+namespace lumvex {
+
+struct FlowRun {
+    const TextSpan& span;
+    int gap;          ///< pixels from the end of the run before it, or from x = 0; never negative
+    bool startsLine;  ///< the span is the first of its line
+};
+
+/// The text of one row of a grid, which becomes one paragraph.
+struct FlowRow {
+    int top = 0;  ///< of its highest span, in pixels
+    int bottom = 0;
+    std::vector<FlowRun> runs{};
+};
+
+/// The rows of `cells` that show text, from top to bottom. Their runs refer to the spans of `lines`. Wingdings bullets
+/// that have no counterpart in Unicode are left out.
+std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells);
+
+/// Stacks paragraphs of exact heights so that each comes to lie where its text was. Any unit of length will do.
+class ParagraphStack {
+public:
+    struct Placement {
+        std::optional<CParaAtt> spacer{};  ///< an empty paragraph that has to go first
+        CParaAtt paragraph{};
+    };
+
+    /// No paragraph will be lower than `minHeight`; a smaller gap goes into the paragraph below it.
+    ParagraphStack(float top, float minHeight) : bottom_(top), minHeight_(minHeight) {}
+
+    /// Puts a paragraph that should reach from `top` to `bottom` below those placed so far.
+    Placement place(float top, float bottom);
+    /// Puts a paragraph that should reach down to `bottom` right below those placed so far.
+    CParaAtt fillTo(float bottom);
+
+    /// Where the last paragraph ends.
+    float bottom() const { return bottom_; }
+
+private:
+    float bottom_;
+    float minHeight_;
+};
+
+}  // namespace lumvex
