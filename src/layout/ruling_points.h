@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <algorithm>
 #include <cmath>
 
 #include "pdf/display_list.h"
@@ -13,6 +14,11 @@ constexpr float kSnapPoints = 2.5f;  // ruling ends no further apart than this a
 
 inline bool isNear(float a, float b) {
     return std::abs(a - b) <= kSnapPoints;
+}
+
+/// True when the boxes have an area in common.
+inline bool overlap(const fz_rect& a, const fz_rect& b) {
+    return std::max(a.x0, b.x0) < std::min(a.x1, b.x1) && std::max(a.y0, b.y0) < std::min(a.y1, b.y1);
 }
 
 /// An end of a ruling line, or a crossing of two.

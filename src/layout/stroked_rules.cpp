@@ -56,10 +56,6 @@ bool isCheckBox(const std::vector<PathItem>& items, const std::vector<PathEdge>&
            std::ranges::count_if(edges, &PathEdge::isHorizontal) == 2 && std::ranges::all_of(edges, isShort);
 }
 
-bool overlap(const fz_rect& a, const fz_rect& b) {
-    return std::max(a.x0, b.x0) < std::min(a.x1, b.x1) && std::max(a.y0, b.y0) < std::min(a.y1, b.y1);
-}
-
 std::array<float, 4> cornersOf(const fz_display_node& node) {
     return {node.rect.x0, node.rect.y0, node.rect.x1, node.rect.y1};
 }
@@ -145,11 +141,6 @@ Ruling StrokedRules::toRuling() const {
         }
     }
     return ruling;
-}
-
-void StrokedRules::giveBack() {
-    for (fz_display_node* node : accepted_)
-        node->mark = CNodeUse::Graphics;
 }
 
 }  // namespace lumvex

@@ -29,8 +29,6 @@ public:
 
     /// The points, sorted for the cell search, with the lines between them.
     Ruling toRuling() const;
-    /// Marks every stroke that was taken as graphics after all.
-    void giveBack();
 
 private:
     static constexpr int kMaxPoints = 400;

@@ -57,9 +57,12 @@ Drawings sortDrawings(fz_marked_display_list& list) {
     return drawings;
 }
 
-void giveUp(fz_marked_display_list& list) {
+/// Nothing would draw a ruling line again that touches no cell, so it becomes graphics.
+void releaseLooseRules(fz_marked_display_list& list, const std::vector<CellCandidate>& candidates) {
     for (fz_display_node& node : list.nodes) {
-        if (node.mark == CNodeUse::Table)
+        const fz_rect reach = fz_expand_rect(node.rect, kSnapPoints);
+        const auto touches = [&](const CellCandidate& cell) { return overlap(reach, cell.box); };
+        if (node.mark == CNodeUse::Table && std::ranges::none_of(candidates, touches))
             node.mark = CNodeUse::Graphics;
     }
 }
@@ -112,17 +115,16 @@ bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, f
     strokedRules.dropEdgesTouchingRejectedStrokes();
     strokedRules.strokeEdgesToPoints();
     if (filledRules.hasTooManyPoints() || strokedRules.hasTooManyPoints()) {
-        giveUp(list);
+        releaseLooseRules(list, {});
         return true;
     }
     strokedRules.dropUnconfirmedEdges();
 
     std::vector<CellCandidate> candidates = findCellCandidates(filledRules.toRuling());
     std::ranges::copy(findCellCandidates(strokedRules.toRuling()), std::back_inserter(candidates));
+    releaseLooseRules(list, candidates);
     assignCellFills(candidates, std::move(filledAreas));
     candidatesToTableCells(candidates, cells, dpi, yOffset);
-    if (candidates.empty())
-        strokedRules.giveBack();
     return true;
 }
 

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "layout/line_splitting.h"
+#include "layout/span_cleanup.h"
+#include "support/files.h"
+#include "support/page_records.h"
+
+namespace lumvex::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SpanCleanup, DropsBlankSpansAndFitsTheLines) {
+    QList<TextLine> lines{lineOf({spanOf(" \t", {0, 0, 50, 40}), spanOf("kept", {50, 5, 130, 35})}),
+                          lineOf("\u00A0", {0, 50, 20, 90})};
+    removeBlankSpans(lines);
+    EXPECT_THAT(textsOf(lines), ElementsAre("kept"));
+    EXPECT_EQ(lines[0].box, (PixelBox{50, 5, 130, 35}));
+}
+
+TEST(SpanCleanup, SettlesOverlappingSpans) {
+    constexpr PixelBox kFirst{100, 100, 200, 140};
+    const struct {
+        const char* what;
+        TextSpan second;
+        bool otherStyle;
+        std::vector<QString> texts;
+        PixelBox firstBox;
+        bool bold = false;
+    } cases[] = {
+        {"printed twice", spanOf("abcde", kFirst), false, {"abcde"}, kFirst},
+        {"printed again aside", spanOf("bc", {121, 100, 161, 140}), false, {"abcde"}, kFirst, true},
+        {"other text inside", spanOf("x", {120, 110, 140, 130}), false, {"abcde", "x"}, kFirst},
+        {"set tightly", spanOf("xy", {189, 100, 229, 140}), false, {"abcde", "xy"}, {100, 100, 189, 140}},
+        {"continued", spanOf("def", {160, 101, 220, 141}), false, {"abcdef"}, {100, 100, 220, 140}},
+        {"a shadow", spanOf("abcde", {102, 102, 202, 142}), true, {"abcde"}, kFirst},
+        {"other text across", spanOf("xyz", {160, 100, 220, 140}), true, {"abcde", "xyz"}, {100, 100, 160, 140}},
+        {"the next row", spanOf("xy", {100, 125, 140, 160}), false, {"abcde", "xy"}, {100, 100, 200, 124}},
+        {"a neighbour", spanOf("x", {195, 112, 215, 155}), false, {"abcde", "x"}, {100, 100, 194, 140}},
+    };
+    for (const auto& c : cases) {
+        QList<TextLine> lines{lineOf("abcde", kFirst), lineOf({c.second})};
+        lines[1].spans[0].red = c.otherStyle ? 255 : 0;
+        removeDuplicateSpans(lines);
+        EXPECT_EQ(textsOf(lines), c.texts) << c.what;
+        EXPECT_EQ(lines[0].box, c.firstBox) << c.what;
+        EXPECT_EQ(lines[0].spans[0].bold, c.bold) << c.what;
+    }
+}
+
+TEST(SpanCleanup, JoiningNeverPartsASurrogatePair) {
+    QList<TextLine> lines{lineOf("a\U0001D400", {100, 100, 140, 140}), lineOf("\U0001D400b", {120, 100, 160, 140})};
+    removeDuplicateSpans(lines);
+    EXPECT_THAT(textsOf(lines), ElementsAre("a\U0001D400b"));
+    EXPECT_EQ(lines[0].spans[0].charBoxes.size(), 4);
+}
+
+TEST(LineSplitting, SplitsWhereASpanJumpsAwayFromTheFirstOfItsPart) {
+    QList<TextLine> lines{lineOf({spanOf("a", {0, 100, 10, 120}), spanOf("b", {10, 103, 20, 123}),
+                                  spanOf("c", {20, 107, 30, 127}), spanOf("d", {30, 112, 40, 132})})};
+    splitLinesAtBaselineJumps(lines);
+    EXPECT_THAT(textsOf(lines), ElementsAre("a|b", "c|d"));
+    EXPECT_THAT(boxesOf(lines), ElementsAre(PixelBox{0, 100, 20, 123}, PixelBox{20, 107, 40, 132}));
+}
+
+TEST(LineSplitting, SharesOutASlightOverlapAndCutsAtALargeOne) {
+    QList<TextLine> tight{lineOf("lower", {0, 125, 100, 160}), lineOf("upper", {0, 90, 100, 130})};
+    separateOverlappingLines(tight);
+    EXPECT_THAT(boxesOf(tight), ElementsAre(PixelBox{0, 128, 100, 160}, PixelBox{0, 90, 100, 128}));
+
+    QList<TextLine> colliding{lineOf({spanOf("text", {0, 100, 100, 130}), spanOf("Tall", {110, 100, 200, 160})}),
+                              lineOf("below", {0, 140, 100, 170})};
+    separateOverlappingLines(colliding);
+    EXPECT_THAT(textsOf(colliding), ElementsAre("text", "below", "Tall"));
+}
+
+}  // namespace
+}  // namespace lumvex::test

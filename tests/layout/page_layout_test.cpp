@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "layout/line_frames.h"
+#include "layout/page_layout.h"
+#include "support/files.h"
+#include "support/page_records.h"
+
+namespace lumvex::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 1400;
+
+/// The texts that the grids of `blocks` hold.
+std::vector<QString> placedTexts(const QList<PlacedBlock>& blocks) {
+    QList<TextLine> placed;
+    for (const PlacedBlock& block : blocks) {
+        for (const GridCell& cell : block.grid.cells) {
+            if (cell.hasLine())
+                placed.append(block.lines[cell.lineIndex]);
+        }
+    }
+    return textsOf(placed);
+}
+
+TEST(PageLayout, CutsThePageIntoBandsAroundItsTables) {
+    const QList<TableCell> cells{{.box = {200, 501, 400, kHeight}},
+                                 {.box = {200, 100, 400, 300}},
+                                 {.box = {600, 200, 800, 400}},
+                                 {.box = {200, 400, 400, 500}}};
+    const QList<TextLine> lines{lineOf("above", {50, 20, 300, 60}), lineOf("beside", {50, 120, 150, 160}),
+                                lineOf("within", {210, 520, 390, 560}), lineOf("across", {850, 80, 950, 120})};
+    const PageLayout layout = layOutPage(kWidth, kHeight, lines, cells, {});
+
+    EXPECT_THAT(boxesOf(layout.blocks), ElementsAre(PixelBox{0, 0, kWidth, 100}, PixelBox{0, 100, 800, 500},
+                                                    PixelBox{0, 500, kWidth, 501}, PixelBox{200, 501, 400, kHeight}));
+    EXPECT_THAT(placedTexts(layout.blocks), ElementsAre("above", "beside", "within"));
+    const PlacedBlock& last = layout.blocks.last();
+    EXPECT_TRUE(last.isTable);
+    EXPECT_THAT(boxesOf(last.lines), ElementsAre(PixelBox{10, 19, 190, 59}));
+    EXPECT_THAT(boxesOf(last.cells), ElementsAre(PixelBox{0, 0, 200, 899}));
+    EXPECT_THAT(boxesOf(layout.frames), ElementsAre(PixelBox{850, 80, 950, 120}));
+}
+
+TEST(PageLayout, ALineFloatsWhenItCannotShareTheRowBesideIt) {
+    const struct {
+        int top;
+        int bottom;
+        bool floats;
+        int finalTop;
+    } cases[] = {
+        {110, 130, true, 0},    {105, 135, false, 105}, {130, 150, true, 0},
+        {102, 142, false, 100}, {105, 145, true, 0},    {140, 150, false, 140},
+    };
+    for (const auto& [top, bottom, floats, finalTop] : cases) {
+        SCOPED_TRACE(top);
+        QList<TextLine> lines{lineOf("right", {500, top, 600, bottom}), lineOf("left", {0, 100, 400, 140})};
+        QList<ImageRegion> frames;
+        groupLinesIntoFrames(lines, frames);
+        ASSERT_EQ(frames.size(), floats ? 1 : 0);
+        EXPECT_EQ((floats ? frames[0].lines : lines).last().box.top, finalTop);
+    }
+}
+
+TEST(PageLayout, ColumnsThatAreOutOfStepGetAFrameEach) {
+    QList<TextLine> lines;
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            lines.append(lineOf(QString("%1%2").arg(column).arg(row),
+                                PixelBox{0, 100, 250, 140}.translated(column * 300, row * 50 + column * 12)));
+        }
+    }
+    const PageLayout layout = layOutPage(kWidth, kHeight, lines, {}, {});
+    EXPECT_THAT(placedTexts(layout.blocks), ElementsAre("00", "01"));
+    EXPECT_THAT(boxesOf(layout.frames), ElementsAre(PixelBox{600, 124, 850, 214}, PixelBox{300, 112, 550, 202}));
+    EXPECT_THAT(placedTexts(layout.frames), ElementsAre("20", "21", "10", "11"));
+}
+
+TEST(PageLayout, LinesThatNoGridTakesFloatInsteadOfVanishing) {
+    const QList<TextLine> lines{lineOf("form field", {100, 100, 500, 140}), lineOf("first", {120, 100, 300, 140}),
+                                lineOf("second", {130, 100, 290, 140}),     lineOf("in a cell", {110, 610, 390, 690}),
+                                lineOf("over it", {150, 630, 350, 670}),    lineOf("flat", {100, 900, 300, 900})};
+    const PageLayout layout = layOutPage(kWidth, kHeight, lines, {{.box = {100, 600, 400, 700}}}, {});
+    EXPECT_THAT(placedTexts(layout.blocks + layout.frames),
+                UnorderedElementsAre("form field", "first", "second", "in a cell", "over it", "flat"));
+}
+
+}  // namespace
+}  // namespace lumvex::test

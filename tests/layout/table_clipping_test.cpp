@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "layout/table_clipping.h"
+#include "support/files.h"
+#include "support/page_records.h"
+
+namespace lumvex::test {
+namespace {
+
+using testing::ElementsAre;
+
+const QList<TableCell> kCells{{.box = {200, 40, 500, 80}}};
+
+TEST(TableClipping, SnapsTextThatPokesIntoOrOutOfACell) {
+    const std::pair<PixelBox, PixelBox> cases[] = {
+        {{100, 50, 204, 70}, {100, 50, 200, 70}}, {{496, 50, 600, 70}, {500, 50, 600, 70}},
+        {{197, 50, 400, 70}, {200, 50, 400, 70}}, {{300, 50, 505, 70}, {300, 50, 500, 70}},
+        {{250, 20, 300, 48}, {250, 20, 300, 40}}, {{250, 50, 300, 90}, {250, 50, 300, 80}},
+        {{250, 50, 300, 91}, {250, 50, 300, 91}},
+    };
+    for (const auto& [before, after] : cases) {
+        QList<TextLine> lines{lineOf("x", before)};
+        clipLinesAtTables(lines, kCells);
+        clipSpansAtTables(lines, kCells);
+        EXPECT_THAT(boxesOf(lines), ElementsAre(after));
+        EXPECT_THAT(boxesOf(lines[0].spans), ElementsAre(after));
+    }
+}
+
+TEST(TableClipping, CutsALineBetweenTheSpansOnEitherSideOfABorder) {
+    QList<TextLine> lines{lineOf({spanOf("before", {100, 50, 180, 70}), spanOf("in", {210, 50, 400, 70})}),
+                          lineOf({spanOf("in", {410, 50, 480, 70}), spanOf("after", {520, 50, 600, 70})})};
+    clipLinesAtTables(lines, kCells);
+    EXPECT_THAT(textsOf(lines), ElementsAre("before", "in", "in", "after"));
+    EXPECT_THAT(boxesOf(lines), ElementsAre(PixelBox{100, 50, 180, 70}, PixelBox{210, 50, 400, 70},
+                                            PixelBox{410, 50, 480, 70}, PixelBox{500, 50, 600, 70}));
+}
+
+TEST(TableClipping, TheCharacterOnABorderGoesWhereItsMiddleIs) {
+    const struct {
+        QString text;
+        int left;
+        std::vector<QString> parts;
+    } cases[] = {
+        {"ABCDEF", 425, {"ABCD", "EF"}},
+        {"ABCDEF", 435, {"ABC", "DEF"}},
+        {"ABC\U0001D400EF", 425, {"ABC\U0001D400", "EF"}},
+        {"ABCDEF", 492, {"ABCDEF"}},
+    };
+    for (const auto& [text, left, parts] : cases) {
+        QList<TextLine> lines{lineOf(text, {left, 50, left + 120, 70})};
+        clipSpansAtTables(lines, kCells);
+        EXPECT_EQ(textsOf(lines), parts);
+        for (const TextLine& line : lines)
+            EXPECT_TRUE(line.box.right <= 500 || line.box.left >= 500);
+    }
+}
+
+TEST(TableClipping, KeepsOnlyTheLinesThatOverlapACell) {
+    QList<TextLine> lines{lineOf("touches", {100, 50, 200, 70}), lineOf("overlaps", {100, 50, 201, 70})};
+    keepLinesInTables(lines, kCells);
+    EXPECT_THAT(textsOf(lines), ElementsAre("overlaps"));
+}
+
+}  // namespace
+}  // namespace lumvex::test

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "layout/table_detection.h"
+#include "pdf/document.h"
+#include "support/files.h"
+#include "support/page_records.h"
+#include "support/pdf_builder.h"
+
+namespace lumvex::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum CNodeUse;
+
+constexpr Argb kBlack = 0xFF000000;
+constexpr Argb kWhite = 0xFFFFFFFF;
+constexpr Argb kRed = 0xFFFF0000;
+
+struct Detected {
+    QList<TableCell> cells;
+    std::vector<CNodeUse> marks;  ///< of the paths, in drawing order
+    bool hasText = false;
+};
+
+/// Detects the tables of a 600 point square page on which `drawing` measures from the top left corner.
+Detected detect(const std::string& drawing, bool withText = true, float dpi = 72, int yOffset = 0) {
+    const std::string content = (withText ? showText(5, 5, "x") : "") + "1 0 0 -1 0 600 cm " + drawing;
+    const TempDir folder;
+    const QString path =
+        folder.write("page.pdf", PdfBuilder().addPage({.content = content, .width = 600, .height = 600}).bytes());
+    const ContextHandle context = newContext();
+    fz_marked_display_list list = recordPage(loadPage(openPdf(context.get(), path), 1));
+
+    Detected result;
+    result.hasText = detectRulingTables(list, result.cells, dpi, yOffset);
+    for (const fz_display_node& node : list.nodes) {
+        if (node.paintsPath())
+            result.marks.push_back(node.mark);
+    }
+    return result;
+}
+
+/// Draws a horizontal or vertical line.
+using Pen = std::string (*)(double x0, double y0, double x1, double y1);
+
+std::string fillLine(double x0, double y0, double x1, double y1) {
+    return fillRect(x0 - 0.25, y0 - 0.25, x1 - x0 + 0.5, y1 - y0 + 0.5);
+}
+
+std::string drawGrid(Pen pen, const std::vector<double>& xs, const std::vector<double>& ys) {
+    std::string drawing;
+    for (const double y : ys)
+        drawing += pen(xs.front(), y, xs.back(), y);
+    for (const double x : xs)
+        drawing += pen(x, ys.front(), x, ys.back());
+    return drawing;
+}
+
+std::vector<double> steps(int count, double step) {
+    std::vector<double> positions;
+    for (int i = 1; i <= count; ++i)
+        positions.push_back(i * step);
+    return positions;
+}
+
+TEST(TableDetection, FindsTheCellsOfFilledAndStrokedGrids) {
+    for (const auto& [pen, width] : {std::pair<Pen, int>{fillLine, 1}, {strokeLine, 0}}) {
+        const Detected page = detect("1 0 0 rg 1 0 0 RG " + drawGrid(pen, {100, 200, 300}, {50, 80, 110}));
+
+        EXPECT_THAT(boxesOf(page.cells), ElementsAre(PixelBox{100, 50, 200, 80}, PixelBox{200, 50, 300, 80},
+                                                     PixelBox{100, 80, 200, 110}, PixelBox{200, 80, 300, 110}));
+        const CellBorder border{.width = width, .color = kRed};
+        for (const TableCell& cell : page.cells) {
+            EXPECT_EQ(cell.borders, (Sides<CellBorder>{border, border, border, border}));
+            EXPECT_EQ(cell.fillColor, kWhite);
+        }
+        EXPECT_THAT(page.marks, Each(Table));
+    }
+}
+
+TEST(TableDetection, MergedAndNestedCellsKeepTheirShapes) {
+    const std::string merged = drawGrid(fillLine, {100, 300}, {50, 80, 110}) + fillLine(200, 80, 200, 110);
+    EXPECT_THAT(boxesOf(detect(merged).cells),
+                ElementsAre(PixelBox{100, 50, 300, 80}, PixelBox{100, 80, 200, 110}, PixelBox{200, 80, 300, 110}));
+    EXPECT_THAT(boxesOf(detect("100 50 200 100 re S 150 70 50 30 re S").cells),
+                ElementsAre(PixelBox{100, 50, 300, 150}, PixelBox{150, 70, 200, 100}));
+}
+
+TEST(TableDetection, AnUnruledSideIsWhiteAmongStrokesAndOpensTheCellAmongFills) {
+    const auto threeSides = [](Pen pen) {
+        return pen(100, 50, 200, 50) + pen(200, 50, 200, 80) + pen(100, 80, 200, 80);
+    };
+
+    const Detected stroked = detect(threeSides(strokeLine));
+    ASSERT_EQ(stroked.cells.size(), 1);
+    EXPECT_EQ(stroked.cells[0].borders.left.color, kWhite);
+    EXPECT_EQ(stroked.cells[0].borders.right.color, kBlack);
+
+    const Detected filled = detect(threeSides(fillLine));
+    EXPECT_THAT(filled.cells, IsEmpty());
+    EXPECT_THAT(filled.marks, Each(Graphics));
+}
+
+TEST(TableDetection, ShadesACellWithTheBoxUnderItButNotWithTheBackdrop) {
+    const Detected page = detect("0 0 1 rg " + fillRect(0, 0, 600, 600) + "1 0 0 rg " + fillRect(100, 50, 100, 30) +
+                                 "0 g " + drawGrid(strokeLine, {100, 200, 300}, {50, 80}));
+
+    ASSERT_EQ(page.cells.size(), 2);
+    EXPECT_EQ(page.cells[0].fillColor, kRed);
+    EXPECT_EQ(page.cells[1].fillColor, kWhite);
+    EXPECT_EQ(page.marks[0], Graphics);
+    EXPECT_EQ(page.marks[1], Table);
+}
+
+TEST(TableDetection, TellsRuledBoxesFromDrawings) {
+    const std::pair<std::string, int> cases[] = {
+        {"100 50 m 200 50 l 200 80 l 100 80 l 100 50 l h S", 1},  // back at its start before it closes
+        {"100 50 m 107 50 l 107 57 l 100 57 l 100 50 l h S", 0},  // a check box
+        {"100 50 m 200 50 l 210 80 l 100 80 l h S", 0},           // slanted
+        {"100 50 m 200 50 l 200 60 200 70 200 80 c 100 80 l h S", 0},
+        {"100 50 100 30 re S 110 55 m 190 75 l S", 0},  // the frame of a chart
+    };
+    for (const auto& [drawing, cellCount] : cases) {
+        const Detected page = detect(drawing);
+        EXPECT_EQ(page.cells.size(), cellCount) << drawing;
+        EXPECT_THAT(page.marks, Each(cellCount > 0 ? Table : Graphics)) << drawing;
+    }
+}
+
+TEST(TableDetection, ConvertsToPixelsAndSnapsNearEdges) {
+    const Detected page = detect("72 144 144 72 re S 72.5 288 144.5 72 re S", true, 300, 1000);
+    EXPECT_EQ(page.cells.first().box, (PixelBox{300, 1600, 900, 1900}));
+    EXPECT_EQ(page.cells.last().box, (PixelBox{300, 2200, 904, 2500}));
+}
+
+TEST(TableDetection, APageWithoutTextHasNoTables) {
+    const Detected page = detect(drawGrid(fillLine, {100, 200}, {50, 80}), false);
+    EXPECT_FALSE(page.hasText);
+    EXPECT_THAT(page.cells, IsEmpty());
+}
+
+TEST(TableDetection, GivesUpPastThePointLimits) {
+    EXPECT_EQ(detect(drawGrid(strokeLine, steps(20, 10), steps(20, 10))).cells.size(), 19 * 19);
+    EXPECT_EQ(detect(drawGrid(fillLine, steps(50, 10), steps(40, 10))).cells.size(), 49 * 39);
+
+    for (const std::string& drawing :
+         {drawGrid(strokeLine, steps(21, 10), steps(20, 10)), drawGrid(fillLine, steps(51, 10), steps(40, 10)),
+          drawGrid(strokeLine, steps(25000, 0.02), steps(25000, 0.02)),
+          drawGrid(fillLine, steps(25000, 0.02), steps(25000, 0.02))}) {
+        const Detected page = detect(drawing);
+        EXPECT_THAT(page.cells, IsEmpty());
+        EXPECT_EQ(std::ranges::count(page.marks, Table), 0);
+    }
+}
+
+}  // namespace
+}  // namespace lumvex::test
