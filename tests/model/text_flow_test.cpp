@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "model/text_flow.h"
+
+namespace lumvex {
+namespace {
+
+TEST(FlowRows, JoinTheLinesOfAGridRowAndMeasureTheirGaps) {
+    const QList<TextLine> lines{
+        {.spans = {{.box = {400, 95, 450, 130}}, {.box = {440, 100, 500, 150}}}},
+        {.spans = {{.box = {100, 100, 200, 140}}}},
+        {.spans = {{.box = {0, 300, 50, 340}}}},
+    };
+    const std::vector<FlowRow> rows = collectFlowRows(lines, {{.row = 0},
+                                                              {.row = 1, .lineIndex = 1},
+                                                              {.column = 1, .row = 1},
+                                                              {.column = 2, .row = 1, .lineIndex = 0},
+                                                              {.row = 3, .lineIndex = 2}});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].top, 95);
+    EXPECT_EQ(rows[0].bottom, 150);
+    using testing::_;
+    using testing::FieldsAre;
+    EXPECT_THAT(rows[0].runs,
+                testing::ElementsAre(FieldsAre(_, 100, true), FieldsAre(_, 200, true), FieldsAre(_, 0, false)));
+    EXPECT_THAT(rows[1].runs, testing::ElementsAre(FieldsAre(_, 0, true)));
+}
+
+TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
+    const struct {
+        const char* font;
+        QString text;
+        size_t rows;
+    } cases[] = {{"Wingdings", QChar(0x83), 0},
+                 {"ABC+Wingdings 2", QChar(0x84), 0},
+                 {"Wingdings", QChar(0x85), 1},
+                 {"Wingdings", QString(2, QChar(0x83)), 1},
+                 {"Arial", QChar(0x83), 1}};
+    for (const auto& c : cases) {
+        const QList<TextLine> lines{{.spans = {{.text = c.text, .fontName = c.font}}}};
+        EXPECT_EQ(collectFlowRows(lines, {{.lineIndex = 0}}).size(), c.rows) << c.font;
+    }
+}
+
+TEST(ParagraphStack, ReachesEachParagraphsPlaceWithoutGoingBelowTheLeastHeight) {
+    const struct {
+        float top, bottom, spacer, height;
+    } steps[] = {
+        {114, 300, 14, 186},  // the smallest gap that gets a spacer
+        {313, 400, 0, 100},   // a smaller one goes into the paragraph
+        {350, 500, 0, 100},   // an overlap comes off it
+        {500, 512, 0, 14},    // too low
+        {600, 700, 86, 100},  // the next spacer makes up for that
+    };
+    ParagraphStack stack(100, 14);
+    for (const auto& step : steps) {
+        const auto [spacer, paragraph] = stack.place(step.top, step.bottom);
+        EXPECT_EQ(spacer ? spacer->getLineSpacing() : 0, step.spacer) << step.top;
+        EXPECT_EQ(paragraph, (CParaAtt{.lineSpacingRule = LineSpacingRule::Exact, .lineSpacing = step.height}))
+            << step.top;
+    }
+    EXPECT_EQ(stack.bottom(), 700);
+}
+
+}  // namespace
+}  // namespace lumvex
