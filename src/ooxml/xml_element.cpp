@@ -86,7 +86,20 @@ COgXmlElement& COgXmlElement::appendRawText(std::string_view markup) {
     return *this;
 }
 
+COgXmlElement& COgXmlElement::repeat(std::size_t count) {
+    repeatCount_ = count;
+    return *this;
+}
+
 void COgXmlElement::writeElement(std::string& out) const {
+    const std::size_t start = out.size();
+    writeOnce(out);
+    const std::size_t length = out.size() - start;
+    for (std::size_t written = 1; written < repeatCount_; ++written)
+        out.append(out, start, length);
+}
+
+void COgXmlElement::writeOnce(std::string& out) const {
     writeStartTag(out);
     if (empty_) {
         return;
@@ -111,6 +124,7 @@ void COgXmlElement::reset(std::string_view name, bool empty) {
     parent_ = firstChild_ = lastChild_ = next_ = nullptr;
     tag_ = name;
     text_.clear();
+    repeatCount_ = 1;
     nameLength_ = static_cast<std::uint32_t>(name.size());
     empty_ = empty;
     opened_ = false;

@@ -61,6 +61,10 @@ public:
     /// Appends markup, such as a character reference, to a text as it stands. As the first text it is escaped.
     COgXmlElement& appendRawText(std::string_view markup);
 
+    /// Has the element, with all it holds, written `count` times in a row at the cost of one. The count is at least 1,
+    /// and the element must not be flushed from within.
+    COgXmlElement& repeat(std::size_t count);
+
     /// Appends whatever has not been streamed out yet of the element, its end tag included.
     void writeElement(std::string& out) const;
     void writeChildren(std::string& out) const;
@@ -73,6 +77,7 @@ private:
 
     /// Makes a new or a recycled element a detached one without content. Its strings keep their memory.
     void reset(std::string_view name, bool empty);
+    void writeOnce(std::string& out) const;
     void writeStartTag(std::string& out) const;
 
     COgXmlDocument& document_;
@@ -82,6 +87,7 @@ private:
     COgXmlElement* next_ = nullptr;  ///< the next sibling, or the next spare element
     std::string tag_;                ///< the name and the attributes
     std::string text_;
+    std::size_t repeatCount_ = 1;
     std::uint32_t nameLength_ = 0;
     bool empty_ = false;
     bool opened_ = false;  ///< a flush has written the start tag
