@@ -1,0 +1,104 @@
+#include "docx/floats.h"
+
+#include <memory>
+#include <utility>
+
+#include "base/job_state.h"
+#include "base/units.h"
+#include "docx/markup.h"
+#include "docx/part_names.h"
+#include "docx/text_box.h"
+#include "ooxml/dml_writer.h"
+
+namespace lumvex::docx {
+namespace {
+
+/// The floats of every page count up from here.
+constexpr int kStackingBase = 251624960;
+
+Emu emuOf(double twips) {
+    return static_cast<Emu>(twips / kTwipsPerInch * kEmuPerInch);
+}
+
+EmuSize extentOf(const CLineInfo& item) {
+    return {emuOf(item.getWidth()), emuOf(item.getHeight())};
+}
+
+COgXmlElement& addFloatRun(COgXmlElement& paragraph) {
+    COgXmlElement& run = paragraph.add("w:r");
+    addFlag(run.add("w:rPr"), "w:noProof");
+    return run;
+}
+
+COgXmlElement& writeAnchor(COgXmlElement& run, const CLineInfo& item, int stackingValue) {
+    COgXmlElement& anchor = run.add("w:drawing")
+                                .add("wp:anchor", {{"distT", 0},
+                                                   {"distB", 0},
+                                                   {"distL", 0},
+                                                   {"distR", 0},
+                                                   {"simplePos", 0},
+                                                   {"relativeHeight", stackingValue},
+                                                   {"behindDoc", item.behindText},
+                                                   {"locked", 0},
+                                                   {"layoutInCell", 1},
+                                                   {"allowOverlap", 1}});
+    anchor.addEmpty("wp:simplePos", {{"x", 0}, {"y", 0}});
+    anchor.add("wp:positionH", {{"relativeFrom", "page"}}).add("wp:posOffset").addText(emuOf(item.getRect().left));
+    anchor.add("wp:positionV", {{"relativeFrom", "page"}}).add("wp:posOffset").addText(emuOf(item.getRect().top));
+    const EmuSize extent = extentOf(item);
+    anchor.addEmpty("wp:extent", {{"cx", extent.cx}, {"cy", extent.cy}});
+    anchor.addEmpty("wp:effectExtent", {{"l", 0}, {"t", 0}, {"r", 0}, {"b", 0}});
+    anchor.addEmpty("wp:wrapNone");
+    return anchor;
+}
+
+std::unique_ptr<COgDMLPicture> createPicture(const CLineInfo& item, const COOXImage& media) {
+    const COgDMLCNvPr identity{.id = media.listNumber - 1, .name = QStringLiteral("Picture %1").arg(media.listNumber)};
+    auto picture = std::make_unique<COgDMLPicture>(identity, media.relationshipId.toStdString());
+    picture->shapeProperties.rotation = 0;
+    picture->shapeProperties.offset = EmuPoint{};
+    picture->shapeProperties.extent = extentOf(item);
+    return picture;
+}
+
+void writeAnchorGraphic(COgXmlElement& anchor, std::unique_ptr<COgDMLPicture> picture) {
+    const COgDMLCNvPr& identity = picture->nvPicPr.cNvPr;
+    anchor.addEmpty("wp:docPr", {{"id", identity.id + 1}, {"name", identity.name}});
+    const COgDMLWriter writer(DMLHostKind::WordProcessing);
+    writer.writeCNvGraphicFramePr(anchor);
+    writer.writeGraphic(anchor, {.declaresNamespace = true, .data = std::move(picture)});
+}
+
+}  // namespace
+
+bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page) {
+    int stackingValue = kStackingBase;
+    bool needsShapeType = true;
+    for (const CFrameInfo& frame : page.getFrameList()) {
+        if (isCancelled())
+            return false;
+        if (frame.getType() == CFrameKind::Pictures) {
+            for (const CLineInfo& item : frame.getLines()) {
+                if (isCancelled() || !writePicture(paragraph, item, ++stackingValue))
+                    return false;
+            }
+        } else if (frame.getType() == CFrameKind::TextBox) {
+            writeTextBox(addFloatRun(paragraph), frame, document_,
+                         {.stackingValue = ++stackingValue, .definesShapeType = std::exchange(needsShapeType, false)});
+        }
+    }
+    return true;
+}
+
+bool FloatWriter::writePicture(COgXmlElement& paragraph, const CLineInfo& item, int stackingValue) {
+    COOXImage* media = images_.add(item.getImage(), item.getRect());
+    if (!media)
+        return !hasEncodedData(item.getImage());
+    media->relationshipId =
+        QString::fromStdString(relationships_.add(RelationshipType::Image, "media/" + mediaName(*media)));
+    media->sourcePart = QString::fromLatin1(kDocumentPart);
+    writeAnchorGraphic(writeAnchor(addFloatRun(paragraph), item, stackingValue), createPicture(item, *media));
+    return true;
+}
+
+}  // namespace lumvex::docx

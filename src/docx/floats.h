@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/document_base.h"
+#include "ooxml/media.h"
+#include "ooxml/relationships.h"
+#include "ooxml/xml_element.h"
+
+namespace lumvex::docx {
+
+/// Writes what floats over the text of a page: its pictures and its text boxes.
+class FloatWriter {
+public:
+    /// Each picture adds a file to `images` and an entry to `relationships`. All three must outlive the writer.
+    FloatWriter(const CDocumentBase& document, COgDMLImageList& images, CXmlRelItemArray& relationships)
+        : document_(document), images_(images), relationships_(relationships) {}
+
+    /// Appends a run to `paragraph` for each float of `page`; each covers those before it. A picture without bytes is
+    /// left out. False when a picture's file cannot be written or the job is cancelled.
+    [[nodiscard]] bool writeFloats(COgXmlElement& paragraph, const CPageInfo& page);
+
+private:
+    bool writePicture(COgXmlElement& paragraph, const CLineInfo& item, int stackingValue);
+
+    const CDocumentBase& document_;
+    COgDMLImageList& images_;
+    CXmlRelItemArray& relationships_;
+};
+
+}  // namespace lumvex::docx

@@ -1,0 +1,56 @@
+#include "docx/markup.h"
+
+#include "base/units.h"
+
+namespace lumvex::docx {
+namespace {
+
+constexpr float kImpliedFontSize = 10;
+
+}  // namespace
+
+void addValue(COgXmlElement& parent, std::string_view name, const XmlValue& value) {
+    if (!value.isAbsent())
+        parent.addEmpty(name, {{"w:val", value}});
+}
+
+void addValues(COgXmlElement& parent, XmlAttributes namesAndValues) {
+    for (const auto& [name, value] : namesAndValues)
+        addValue(parent, name, value);
+}
+
+void addFlag(COgXmlElement& parent, std::string_view name, bool isSet) {
+    if (isSet)
+        parent.addEmpty(name);
+}
+
+void addWidth(COgXmlElement& parent, std::string_view name, int twips) {
+    parent.addEmpty(name, {{"w:w", twips}, {"w:type", "dxa"}});
+}
+
+void addTableBorders(COgXmlElement& tableProperties, XmlAttributes border) {
+    COgXmlElement& borders = tableProperties.add("w:tblBorders");
+    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
+        borders.addEmpty(side, border);
+}
+
+void addText(COgXmlElement& run, QStringView text) {
+    const bool keepsBlanks = text.isEmpty() || text.startsWith(u' ') || text.endsWith(u' ');
+    run.add("w:t", {{"xml:space", onlyIf(keepsBlanks, "preserve")}}).addText(text);
+}
+
+std::string paragraphStyleId(int paraAttIndex) {
+    return "Para" + std::to_string(paraAttIndex);
+}
+
+std::string characterStyleId(int textAttrIndex) {
+    return "Character" + std::to_string(textAttrIndex);
+}
+
+std::optional<int> statedSize(const CTextAttrInfo& attributes) {
+    if (attributes.getSize() == kImpliedFontSize)
+        return std::nullopt;
+    return truncateToInt(2.0 * attributes.getSize());
+}
+
+}  // namespace lumvex::docx

@@ -1,0 +1,186 @@
+#include "docx/table.h"
+
+#include <algorithm>
+
+#include "base/units.h"
+#include "docx/markup.h"
+#include "ooxml/dml_units.h"
+
+namespace lumvex::docx {
+namespace {
+
+constexpr Argb kWhite = 0xFFFFFF;
+constexpr float kIndentTwipsPerPoint = 20.084034f;
+/// Lets indented text run a little past its cell, so that a wider substitute font does not wrap it out of sight.
+constexpr int kRightOverhang = -100;
+
+/// A cell as a row shows it, over one column or several.
+struct RowCell {
+    int row = 0;
+    int column = 0;
+    int lastColumn = 0;
+    MergeInfo merge{};
+
+    int span() const { return lastColumn - column + 1; }
+};
+
+const CCellStyle& styleAt(const CTableModel& table, int row, int column) {
+    const CCellStyle* style = table.getCellStyle(table.getCell(row, column)->styleIndex);
+    return style ? *style : *table.getCellStyle(0);
+}
+
+Sides<BorderSide> bordersAt(const CTableModel& table, int row, int column) {
+    const CBorderInfo* borders = table.getBorder(styleAt(table, row, column).borderIndex);
+    return borders ? *borders : CBorderInfo{};
+}
+
+void writeTableProperties(COgXmlElement& element, const CTableModel& table) {
+    COgXmlElement& properties = element.add("w:tblPr");
+    addValue(properties, "w:tblStyle", "TableGrid");
+    addWidth(properties, "w:tblW", table.getTotalColumnWidth());
+    if (table.getIndent() > 0)
+        addWidth(properties, "w:tblInd", table.getIndent());
+    properties.addEmpty("w:tblLayout", {{"w:type", "fixed"}});
+    addValue(properties, "w:tblLook", "04A0");
+    addTableBorders(properties, {{"w:val", "none"}, {"w:sz", 0}, {"w:space", 0}, {"w:color", "auto"}});
+}
+
+void writeTableGrid(COgXmlElement& element, const CTableModel& table) {
+    COgXmlElement& grid = element.add("w:tblGrid");
+    for (int column = 0; column < table.getColumnCount(); ++column)
+        grid.addEmpty("w:gridCol", {{"w:w", table.getColumn(column)->width}});
+}
+
+void writeCellBorders(COgXmlElement& properties, const CTableModel& table, const RowCell& cell) {
+    const Sides<BorderSide> own = bordersAt(table, cell.row, cell.column);
+    const std::pair<const char*, BorderSide> sides[] = {{"w:top", own.top},
+                                                        {"w:left", own.left},
+                                                        {"w:bottom", own.bottom},
+                                                        {"w:right", bordersAt(table, cell.row, cell.lastColumn).right}};
+    COgXmlElement* borders = nullptr;
+    for (const auto& [name, side] : sides) {
+        if (!side.isDrawn())
+            continue;
+        if (!borders)
+            borders = &properties.add("w:tcBorders");
+        borders->addEmpty(name, {{"w:val", "single"}, {"w:sz", 4}, {"w:space", 0}, {"w:color", argbToHex(side.color)}});
+    }
+}
+
+void writeCellShading(COgXmlElement& properties, const CTableModel& table, const CCellStyle& style) {
+    const CFillInfo* fill = table.getFill(style.fillIndex);
+    if (style.applyFill && fill && argbToHex(fill->color).value != kWhite)
+        properties.addEmpty("w:shd", {{"w:val", "clear"}, {"w:color", "auto"}, {"w:fill", argbToHex(fill->color)}});
+}
+
+const char* nameOf(VerticalAlignment alignment) {
+    switch (alignment) {
+        case VerticalAlignment::Center: return "center";
+        case VerticalAlignment::Bottom: return "bottom";
+        default: return nullptr;
+    }
+}
+
+const char* nameOf(HorizontalAlignment alignment) {
+    switch (alignment) {
+        case HorizontalAlignment::Left: return "left";
+        case HorizontalAlignment::Center: return "center";
+        case HorizontalAlignment::Right: return "right";
+        default: return nullptr;
+    }
+}
+
+void writeCellProperties(COgXmlElement& properties, const CTableModel& table, const RowCell& cell) {
+    int width = 0;
+    for (int column = cell.column; column <= cell.lastColumn; ++column)
+        width += table.getColumn(column)->width;
+    addWidth(properties, "w:tcW", width);
+    if (cell.merge.rowContinued || cell.merge.rows > 1)
+        properties.addEmpty("w:vMerge", {{"w:val", onlyIf(!cell.merge.rowContinued, "restart")}});
+    addValue(properties, "w:gridSpan", onlyIf(cell.span() > 1, cell.span()));
+    writeCellBorders(properties, table, cell);
+    const CCellStyle& style = styleAt(table, cell.row, cell.column);
+    addValue(properties, "w:vAlign", nameOf(style.alignment.vertical));
+    writeCellShading(properties, table, style);
+}
+
+void writeCellAlignment(COgXmlElement& properties, const CellAlignment& alignment) {
+    if (alignment.textBottom != 0)
+        properties.addEmpty("w:spacing", {{"w:line", alignment.textBottom * kTwipsPerPoint}, {"w:lineRule", "exact"}});
+    if (alignment.indent != 0) {
+        const int indent = truncateToInt(alignment.indent * double{kIndentTwipsPerPoint} + 0.5);
+        if (alignment.horizontal == HorizontalAlignment::Left)
+            properties.addEmpty("w:ind", {{"w:left", indent}, {"w:right", kRightOverhang}});
+        else if (alignment.horizontal == HorizontalAlignment::Right)
+            properties.addEmpty("w:ind", {{"w:right", indent}});
+    }
+    addValue(properties, "w:jc", nameOf(alignment.horizontal));
+}
+
+void writeTypeface(COgXmlElement& properties, const CFontInfo& font) {
+    properties.addEmpty("w:rFonts", {{"w:ascii", font.name}, {"w:hAnsi", font.name}, {"w:eastAsia", font.name}});
+    addFlag(properties, "w:b", font.flags.bold);
+    addFlag(properties, "w:i", font.flags.italic);
+}
+
+void writeParagraphMark(COgXmlElement& paragraphProperties, const CFontInfo* font, bool isEmpty) {
+    if (!font && !isEmpty)
+        return;
+    COgXmlElement& properties = paragraphProperties.add("w:rPr");
+    if (font)
+        writeTypeface(properties, *font);
+    addValue(properties, "w:sz", onlyIf(isEmpty, kSmallestFontSize));
+}
+
+void writeCellText(COgXmlElement& paragraph, const CSharedString& text) {
+    for (const auto& [content, font] : text.runs) {
+        COgXmlElement& run = paragraph.add("w:r");
+        COgXmlElement& properties = run.add("w:rPr");
+        writeTypeface(properties, font);
+        addValue(properties, "w:color", onlyIf(font.color != 0, bgrToHex(font.color)));
+        addValue(properties, "w:sz", truncateToInt(2.0 * font.size + 0.5));
+        addValue(properties, "w:u", onlyIf(font.flags.underline, "single"));
+        addText(run, content);
+    }
+}
+
+void writeCell(COgXmlElement& element, const CTableModel& table, const RowCell& cell, const LeadingRuns& leadingRuns) {
+    writeCellProperties(element.add("w:tcPr"), table, cell);
+
+    const CCellStyle& style = styleAt(table, cell.row, cell.column);
+    const CSharedString* text = table.getSharedString(table.getCell(cell.row, cell.column)->stringIndex);
+    COgXmlElement& paragraph = element.add("w:p");
+    COgXmlElement& properties = paragraph.add("w:pPr");
+    writeCellAlignment(properties, style.alignment);
+    writeParagraphMark(properties, table.getFont(style.fontIndex), !text);
+    if (cell.row == 0 && cell.column == 0)
+        leadingRuns(paragraph);
+    if (text)
+        writeCellText(paragraph, *text);
+}
+
+void writeRow(COgXmlElement& element, const CTableModel& table, int row, const LeadingRuns& leadingRuns) {
+    const int height = table.getRow(row)->height;
+    if (height != table.getDefaultRowHeight())
+        element.add("w:trPr").addEmpty("w:trHeight", {{"w:val", height}, {"w:hRule", "exact"}});
+    for (int column = 0; column < table.getColumnCount();) {
+        const MergeInfo merge = table.getMergeInfo(row, column);
+        const int span = std::clamp(merge.columns, 1, table.getColumnCount() - column);
+        writeCell(element.add("w:tc"), table, {row, column, column + span - 1, merge}, leadingRuns);
+        column += span;
+    }
+}
+
+}  // namespace
+
+void writeTable(COgXmlElement& parent, const CTableModel& table, const LeadingRuns& leadingRuns) {
+    if (!table.getCell(0, 0))
+        return;
+    COgXmlElement& element = parent.add("w:tbl");
+    writeTableProperties(element, table);
+    writeTableGrid(element, table);
+    for (int row = 0; row < table.getRowCount(); ++row)
+        writeRow(element.add("w:tr"), table, row, leadingRuns);
+}
+
+}  // namespace lumvex::docx

@@ -1,0 +1,58 @@
+#include "docx/text_box.h"
+
+#include <cmath>
+
+#include "base/units.h"
+#include "docx/markup.h"
+#include "docx/paragraph.h"
+
+namespace lumvex::docx {
+namespace {
+
+void writeShapeType(COgXmlElement& picture) {
+    COgXmlElement& type = picture.add(
+        "v:shapetype",
+        {{"id", "_x0000_t202"}, {"coordsize", "21600,21600"}, {"o:spt", 202}, {"path", "m,l,21600r21600,l21600,xe"}});
+    type.addEmpty("v:stroke", {{"joinstyle", "miter"}});
+    type.addEmpty("v:path", {{"gradientshapeok", "t"}, {"o:connecttype", "rect"}});
+}
+
+void writeTextBoxStyle(COgXmlElement& shape, const BRect& box, int stackingValue) {
+    COgXmlAttNode style("style");
+    const auto appendLength = [&](const char* property, double twips) {
+        style.appendValue(property)
+            .appendValue(std::lround(twips / kTwipsPerPoint))
+            .appendValue("pt")
+            .appendSemicolon();
+    };
+    style.setValue("position:absolute;left:0;");
+    if (box.left != 0)
+        appendLength("margin-left:", box.left);
+    if (box.top != 0)
+        appendLength("margin-top:", box.top);
+    appendLength("width:", box.width());
+    appendLength("height:", box.height());
+    style.appendValue("z-index:").appendValue(stackingValue).appendSemicolon().appendValue("mso-wrap-style:none");
+    shape.addAttribute(style);
+}
+
+}  // namespace
+
+void writeTextBox(COgXmlElement& run, const CFrameInfo& frame, const CDocumentBase& document, TextBoxOptions options) {
+    COgXmlElement& picture = run.add("w:pict");
+    if (options.definesShapeType)
+        writeShapeType(picture);
+
+    COgXmlElement& shape =
+        picture.add("v:shape", {{"id", "_x0000_s" + std::to_string(frame.getId())}, {"type", "#_x0000_t202"}});
+    writeTextBoxStyle(shape, frame.box, options.stackingValue);
+    shape.addAttributes({{"filled", "f"}, {"stroked", "f"}});
+
+    COgXmlElement& content = shape.add("v:textbox", {{"inset", "0,0,0,0"}}).add("w:txbxContent");
+    if (frame.getLines().empty())
+        addParagraph(content);
+    for (const CLineInfo& item : frame.getLines())
+        writeRuns(addParagraph(content, item).element, item, document);
+}
+
+}  // namespace lumvex::docx

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/document_base.h"
+#include "ooxml/xml_element.h"
+
+namespace lumvex::docx {
+
+struct TextBoxOptions {
+    int stackingValue = 0;          ///< a float covers those with smaller values
+    bool definesShapeType = false;  ///< the first text box of a page does, and the others refer to it
+};
+
+/// Puts `frame`, a frame of `document`, into `run` as an invisible VML box at its place on the page.
+void writeTextBox(COgXmlElement& run, const CFrameInfo& frame, const CDocumentBase& document, TextBoxOptions options);
+
+}  // namespace lumvex::docx
