@@ -1,0 +1,148 @@
+#include "facade/document_facade.h"
+
+#include <utility>
+
+#include "base/file_system.h"
+#include "base/job_state.h"
+#include "base/units.h"
+#include "docx/docx_writer.h"
+#include "image/image_reader.h"
+
+namespace lumvex {
+namespace {
+
+constexpr float kDocxMinParagraphTwips = 14;
+
+int twipsFromPixels(double pixels, float dpi) {
+    return roundToPixel(pixels * kTwipsPerInch / dpi);
+}
+
+}  // namespace
+
+BRect twipsFromPixels(const PixelBox& box, float dpi) {
+    return {twipsFromPixels(box.left, dpi), twipsFromPixels(box.top, dpi), twipsFromPixels(box.right, dpi),
+            twipsFromPixels(box.bottom, dpi)};
+}
+
+CDocumentFacade::CDocumentFacade() = default;
+CDocumentFacade::~CDocumentFacade() = default;
+
+void CDocumentFacade::setTempPath(const QString& folder) {
+    setTempDir(folder);
+}
+
+void CDocumentFacade::createDocx(int pageCount) {
+    discard();
+    docx_ = std::make_unique<CDocxWriter>(pageCount);
+    startDocument(kDocxMinParagraphTwips);
+}
+
+bool CDocumentFacade::saveDocx(const QString& target) {
+    const auto writer = std::move(docx_);
+    return writer && writer->save(target) == SaveResult::Saved;
+}
+
+void CDocumentFacade::discard() {
+    docx_.reset();
+}
+
+void CDocumentFacade::setDocxPageSize(int position, float dpi, int width, int height) {
+    startPage(position, dpi, width, height);
+}
+
+bool CDocumentFacade::addPicture(const ImageRegion& region, float dpi, bool behindText) {
+    CFrameInfo* frame = currentFrame(kPictureFrame);
+    if (!frame)
+        return false;
+    frame->setType(CFrameKind::Pictures);
+    std::unique_ptr<COOXImage> image = CImageReader::loadImageFile(region.imagePath).image;
+    if (!image)
+        return false;
+
+    CLineInfo item;
+    item.behindText = behindText;
+    item.setParaAttIndex(document()->addParaAtt({}));
+    item.setImage(std::move(image));
+    item.setRect(twipsFromPixels(region.pixelBox, dpi));
+    frame->addLine(std::move(item));
+    sysDeleteFile(region.imagePath);
+    return true;
+}
+
+bool CDocumentFacade::addFlowText(const QList<TextLine>& lines, const QList<GridCell>& cells, const PixelBox& block,
+                                  bool lastBlock) {
+    CFrameInfo* frame = currentFrame(kTextFrame);
+    if (!frame)
+        return false;
+    const CPageInfo& page = *document()->currentPage;
+    frame->setType(CFrameKind::FlowText);
+    frame->box = {0, 0, page.getWidth(), page.getHeight()};
+
+    ParagraphBuilder paragraphs(*document(), *frame, paragraphRules_, block.top);
+    paragraphs.addRows(lines, cells);
+    if (!lastBlock)
+        paragraphs.fillTo(block.bottom);
+    return true;
+}
+
+bool CDocumentFacade::addTextFrame(const QList<TextLine>& lines, const QList<GridCell>& cells, const BRect& box) {
+    if (lines.isEmpty() || cells.isEmpty())
+        return true;
+    CPageInfo* page = currentPage();
+    if (!page)
+        return false;
+    CFrameInfo& frame = *page->frameAt(page->addFrames(1));
+    frame.setType(CFrameKind::TextBox);
+    frame.box = box;
+    ParagraphBuilder(*document(), frame, paragraphRules_, 0).addRows(lines, cells);
+    return true;
+}
+
+bool CDocumentFacade::addTable(const GridContent& content, const PixelBox& block) {
+    CFrameInfo* frame = currentFrame(kTextFrame);
+    if (!frame)
+        return false;
+    frame->setType(CFrameKind::Table);
+
+    auto table = std::make_unique<CTableModel>();
+    table->setLeft(twipsFromPixels(block.left, content.dpi));
+    importGrid(content, kDocumentTableRules, *table, *table);
+
+    CLineInfo item;
+    item.setParaAttIndex(-1);
+    item.setTable(std::move(table));
+    frame->addLine(std::move(item));
+    return true;
+}
+
+CDocumentBase* CDocumentFacade::document() const {
+    return docx_ ? &docx_->document() : nullptr;
+}
+
+CPageInfo* CDocumentFacade::currentPage() const {
+    return document() ? document()->currentPage : nullptr;
+}
+
+CFrameInfo* CDocumentFacade::currentFrame(int index) const {
+    return currentPage() ? currentPage()->frameAt(index) : nullptr;
+}
+
+void CDocumentFacade::startDocument(float minParagraphHeight) {
+    const CTextAttrInfo defaultStyle{{.name = QStringLiteral("Arial"), .size = 9.5f}};
+    paragraphRules_ = {.minHeight = minParagraphHeight, .defaultTextAttr = document()->addTextAttr(defaultStyle)};
+}
+
+void CDocumentFacade::startPage(int position, float dpi, int width, int height) {
+    if (!document())
+        return;
+    CPageInfo* page = document()->getPage(position - 1);
+    document()->currentPage = page;
+    if (!page)
+        return;
+    page->pageSize() = {
+        .width = twipsFromPixels(width, dpi), .height = twipsFromPixels(height, dpi), .paperCode = PaperCode::Custom};
+    page->margins().clear();
+    page->resetFrames(kFixedFrameCount);
+}
+
+}  // namespace lumvex

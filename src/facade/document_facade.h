@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "base/geometry.h"
+#include "facade/paragraph_builder.h"
+#include "model/grid_import.h"
+#include "page/image_region.h"
+
+namespace lumvex {
+
+class CDocxWriter;
+
+/// Turns the laid-out pages of a job into a DOCX, PPTX or XLSX file.
+///
+/// It holds one writer at a time, from a create call until the save, `discard` or the next create call. A page of a
+/// document or a presentation starts with its size, and the calls after that fill it; without such a page they add
+/// nothing and return false. Text is not placed absolutely: paragraphs of exact heights stack up to where it stood, and
+/// tabs take it across.
+class CDocumentFacade {
+public:
+    CDocumentFacade();
+    ~CDocumentFacade();
+
+    /// Tells the writers where their work files go.
+    static void setTempPath(const QString& folder);
+
+    void createDocx(int pageCount);
+
+    /// True when the file has been saved. The writer goes either way.
+    [[nodiscard]] bool saveDocx(const QString& target);
+    /// Drops the writer and all that it holds, unsaved.
+    void discard();
+
+    /// Starts the page at `position`, counted from 1, afresh. Its size is in pixels at `dpi`.
+    void setDocxPageSize(int position, float dpi, int width, int height);
+
+    /// Mark the end of a page. No writer has anything left to do by then.
+    void endDocxPage() {}
+    void endPptxPage() {}
+
+    /// Places the region's image at its pixel box and deletes the image's file. The first picture of a page is its
+    /// background. False when the file cannot be loaded; it then stays.
+    bool addPicture(const ImageRegion& region, float dpi, bool behindText);
+
+    /// Appends a paragraph for each row of `cells` that holds text. Unless `block` is the last of its page, an empty
+    /// paragraph fills the rest of it. Boxes are pixels at 300 dpi.
+    bool addFlowText(const QList<TextLine>& lines, const QList<GridCell>& cells, const PixelBox& block, bool lastBlock);
+
+    /// Adds a text box at `box`, in twips, unless there are no lines or no cells. The lines are in pixels at 300 dpi
+    /// from its top left corner.
+    bool addTextFrame(const QList<TextLine>& lines, const QList<GridCell>& cells, const BRect& box);
+
+    /// Appends a table below the text and tables added so far, at the left edge of `block`.
+    bool addTable(const GridContent& content, const PixelBox& block);
+
+private:
+    CDocumentBase* document() const;
+    CPageInfo* currentPage() const;
+    CFrameInfo* currentFrame(int index) const;
+    void startDocument(float minParagraphHeight);
+    void startPage(int position, float dpi, int width, int height);
+
+    std::unique_ptr<CDocxWriter> docx_;
+    ParagraphRules paragraphRules_;
+};
+
+/// A box in pixels at `dpi` as one in twips, each edge rounded.
+BRect twipsFromPixels(const PixelBox& box, float dpi);
+
+}  // namespace lumvex

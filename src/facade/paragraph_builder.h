@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/document_base.h"
+#include "model/text_flow.h"
+
+namespace lumvex {
+
+/// What the paragraphs of one document have in common.
+struct ParagraphRules {
+    float minHeight = 0;      ///< the lowest line, in twips, that the format's applications keep to
+    int defaultTextAttr = 0;  ///< the style of the tabs that lead up to a line
+};
+
+/// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at 300 dpi.
+class ParagraphBuilder {
+public:
+    /// The frame belongs to `document`, and its earlier items end at `top`. Both must outlive the builder.
+    ParagraphBuilder(CDocumentBase& document, CFrameInfo& frame, const ParagraphRules& rules, int top);
+
+    /// Adds a paragraph for each row of `cells` that holds text, and empty ones for the gaps between them.
+    void addRows(const QList<TextLine>& lines, const QList<GridCell>& cells);
+    /// Adds an empty paragraph that ends just above `bottom`, if there is room for one.
+    void fillTo(int bottom);
+
+private:
+    void addRun(CLineInfo& paragraph, const FlowRun& run);
+    void flushParagraph(CLineInfo paragraph, const CParaAtt& attributes);
+
+    CDocumentBase& document_;
+    CFrameInfo& frame_;
+    int defaultTextAttr_;
+    ParagraphStack stack_;
+};
+
+}  // namespace lumvex
