@@ -1,0 +1,12 @@
+#include "epub/book.h"
+
+namespace lumvex {
+
+CEpubDocumentBase::CEpubDocumentBase(int pageCount, bool hasCover) : hasCover_(hasCover) {
+    for (int page = 0; page < pageCount; ++page)
+        pages_.emplace(frameIds_, false);
+    if (hasCover)
+        pages_.emplace(frameIds_, true);
+}
+
+}  // namespace lumvex

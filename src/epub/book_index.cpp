@@ -1,0 +1,110 @@
+#include "epub/book_index.h"
+
+#include <string>
+
+#include "epub/book_paths.h"
+
+namespace lumvex {
+namespace {
+
+constexpr const char* kNcxNamespace = "http://www.daisy.org/z3986/2005/ncx/";
+constexpr const char* kNcxDocumentType =
+    "<!DOCTYPE ncx\nPUBLIC \"-//NISO//DTD ncx 2005-1//EN\" \"http://www.daisy.org/z3986/2005/ncx-2005-1.dtd\">";
+constexpr const char* kOpfNamespace = "http://www.idpf.org/2007/opf";
+constexpr const char* kXhtmlType = "application/xhtml+xml";
+
+constexpr const char* kIdentifier = "urn:uuid:123456";
+constexpr const char* kIdentifierId = "EPB-UUID";
+constexpr const char* kTitlePageId = "titlepage";
+constexpr const char* kNavigationId = "ncx";
+
+constexpr XmlAttribute kNcxHead[] = {
+    {"dtb:uid", kIdentifier},
+    {"dtb:depth", 1},
+    {"dtb:totalPageCount", 0},
+    {"dtb:maxPageNumber", 0},
+};
+
+void writeNavPoint(COgXmlElement& map, int number) {
+    COgXmlElement& point = map.add("navPoint", {{"id", "navpoint-" + std::to_string(number)}, {"playOrder", number}});
+    point.add("navLabel").add("text").addText(bookPageName(number));
+    point.add("content", {{"src", bookPageAddress(number)}});
+}
+
+void writeOpfMetadata(COgXmlElement& root, const BookMetadata& book) {
+    COgXmlElement& metadata = root.add("metadata", {{"xmlns:opf", kOpfNamespace}, xmlns::kDc});
+    metadata.addTextElements({{"dc:title", book.title},
+                              {"dc:creator", book.author},
+                              {"dc:subject", book.subject},
+                              {"dc:description", ""},
+                              {"dc:contributor", book.contributor}});
+    if (!book.date.isEmpty())  // of all these, only a date is invalid when empty
+        metadata.add("dc:date").addText(book.date);
+    for (const char* name : {"dc:type", "dc:format", "dc:source", "dc:relation", "dc:coverage", "dc:rights"})
+        metadata.add(name);
+    metadata.add("dc:identifier", {{"id", kIdentifierId}}).addText(kIdentifier);
+    metadata.add("dc:language").addText("en-gb");
+}
+
+void writeManifest(COgXmlElement& root, const CEpubDocumentBase& book) {
+    COgXmlElement& manifest = root.add("manifest");
+    const auto addItem = [&manifest](const XmlValue& id, const XmlValue& address, const char* type) {
+        manifest.add("item", {{"id", id}, {"href", address}, {"media-type", type}});
+    };
+
+    for (int number = 1; number <= book.getContentPageCount(); ++number)
+        addItem(bookPageName(number), bookPageAddress(number), kXhtmlType);
+    int pictureCount = 0;
+    for (const CEpubPageInfo& page : book.getPages()) {
+        for (const CEpubFrameInfo& frame : page.getFrames()) {
+            if (frame.getType() != CFrameKind::Pictures)
+                continue;
+            for (const CEpubLineInfo& picture : frame.getLines())
+                addItem(numberedName("img", ++pictureCount), bookImageAddress(picture.getImageName()), "image/jpeg");
+        }
+    }
+    if (book.hasCover())
+        addItem(kTitlePageId, kTitlePageAddress, kXhtmlType);
+    addItem("style", kStyleSheetAddress, "text/css");
+    addItem(kNavigationId, kNavigationAddress, "application/x-dtbncx+xml");
+}
+
+void writeSpine(COgXmlElement& root, const CEpubDocumentBase& book) {
+    COgXmlElement& spine = root.add("spine", {{"toc", kNavigationId}});
+    const auto addReference = [&spine](const XmlValue& id) {
+        spine.add("itemref", {{"idref", id}, {"linear", "yes"}});
+    };
+    if (book.hasCover())
+        addReference(kTitlePageId);
+    for (int number = 1; number <= book.getContentPageCount(); ++number)
+        addReference(bookPageName(number));
+}
+
+}  // namespace
+
+void writeNcx(COgXmlPackage& package, const CEpubDocumentBase& book) {
+    const auto build = [&book](COgXmlElement& root) {
+        root.document().addDocumentType(kNcxDocumentType);
+        COgXmlElement& head = root.add("head");
+        for (const auto& [name, content] : kNcxHead)
+            head.add("meta", {{"name", name}, {"content", content}});
+        root.add("docTitle").add("text").addText(book.metadata.documentTitle);
+        COgXmlElement& map = root.add("navMap");
+        for (int number = 1; number <= book.getContentPageCount(); ++number)
+            writeNavPoint(map, number);
+    };
+    package.writeXmlPart(bookPartName(kNavigationAddress), "ncx", {{"xmlns", kNcxNamespace}, {"version", "2005-1"}},
+                         build);
+}
+
+void writeOpf(COgXmlPackage& package, const CEpubDocumentBase& book) {
+    const auto build = [&book](COgXmlElement& root) {
+        writeOpfMetadata(root, book.metadata);
+        writeManifest(root, book);
+        writeSpine(root, book);
+    };
+    package.writeXmlPart(bookPartName(kPackageDocumentAddress), "package",
+                         {{"xmlns", kOpfNamespace}, {"unique-identifier", kIdentifierId}, {"version", "2.0"}}, build);
+}
+
+}  // namespace lumvex

@@ -1,0 +1,29 @@
+#include "epub/css.h"
+
+#include "base/number_text.h"
+#include "ooxml/dml_units.h"
+
+namespace lumvex {
+
+std::string toEms(double points, double fontSize) {
+    return formatFixed(points / fontSize) + "em";
+}
+
+std::string toCssColor(std::uint32_t argb) {
+    return '#' + formatHex(argbToHex(argb).value, 6);
+}
+
+std::string fontDeclarations(const CFontInfo& font) {
+    std::string style;
+    if (font.flags.underline)
+        style += "text-decoration:underline;";
+    if (font.flags.italic)
+        style += "font-style: italic;";
+    if (font.flags.bold)
+        style += "font-weight: bold;";
+    style += "font-size:" + toEms(font.size) + ';';
+    style += "color:" + toCssColor(bgrToHex(font.color).value) + ';';
+    return style;
+}
+
+}  // namespace lumvex

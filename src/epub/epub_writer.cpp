@@ -1,0 +1,193 @@
+#include "epub/epub_writer.h"
+
+#include <utility>
+
+#include "base/job_state.h"
+#include "base/units.h"
+#include "epub/cover.h"
+#include "epub/epub_document.h"
+#include "model/text_flow.h"
+
+namespace lumvex {
+namespace {
+
+constexpr float kTextDpi = 300;
+constexpr float kMinParagraphPoints = 0.1f;
+constexpr const char* kCoverName = "cover.jpg";
+
+constexpr std::pair<std::string_view, QString BookMetadata::*> kMetadataKeys[] = {
+    {"Title", &BookMetadata::title},       {"Author", &BookMetadata::author},
+    {"Subject", &BookMetadata::subject},   {"Contributor", &BookMetadata::contributor},
+    {"CreationDate", &BookMetadata::date},
+};
+
+double toPoints(double pixels, float dpi) {
+    return pixels * kPointsPerInch / dpi;
+}
+
+/// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at `kTextDpi`.
+class FlowBuilder {
+public:
+    /// The frame's earlier items end at `top`.
+    FlowBuilder(CEpubDocumentBase& book, CEpubFrameInfo& frame, int top)
+        : book_(book), frame_(frame), stack_(points(top), kMinParagraphPoints) {}
+
+    void addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
+        for (const FlowRow& row : collectFlowRows(lines, cells)) {
+            const ParagraphStack::Placement placement = stack_.place(points(row.top), points(row.bottom));
+            if (placement.spacer)
+                endParagraph({}, *placement.spacer);
+            CEpubLineInfo paragraph;
+            for (const FlowRun& run : row.runs)
+                paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), points(run.gap), run.span.text);
+            endParagraph(std::move(paragraph), placement.paragraph);
+        }
+    }
+
+    void fillTo(int bottom) { endParagraph({}, stack_.fillTo(points(bottom))); }
+
+private:
+    static float points(int pixels) { return static_cast<float>(toPoints(pixels, kTextDpi)); }
+
+    void endParagraph(CEpubLineInfo paragraph, const CParaAtt& attributes) {
+        paragraph.setParaAttIndex(book_.addParaAtt(attributes));
+        frame_.addLine(std::move(paragraph));
+    }
+
+    CEpubDocumentBase& book_;
+    CEpubFrameInfo& frame_;
+    ParagraphStack stack_;
+};
+
+}  // namespace
+
+BRect pointsFromPixels(const PixelBox& box, float dpi) {
+    const auto edge = [dpi](int pixels) { return roundToPixel(toPoints(pixels, dpi)); };
+    return {edge(box.left), edge(box.top), edge(box.right), edge(box.bottom)};
+}
+
+CEpubWriter::CEpubWriter() = default;
+CEpubWriter::~CEpubWriter() = default;
+
+bool CEpubWriter::create(int pageCount, bool hasCover, const QString& coverPath) {
+    document_ = std::make_unique<CEpubDocument>(pageCount, hasCover);
+    if (hasCover && !addCover(coverPath))
+        discard();
+    return document_ != nullptr;
+}
+
+bool CEpubWriter::addCover(const QString& path) {
+    const QString copy = getTempDir() + kCoverName;
+    const std::optional<QSize> size = copyAsJpeg(path, copy);
+    if (!size)
+        return false;
+    setPageSize(document_->getPageCount(), kTextDpi, 0, 0);
+    return addPicture({0, 0, size->width(), size->height()}, copy, kCoverName, kTextDpi, true);
+}
+
+void CEpubWriter::setMetadata(std::string_view key, const QString& value) {
+    for (const auto& [name, field] : kMetadataKeys) {
+        if (document_ && key == name)
+            document_->metadata.*field = value;
+    }
+}
+
+void CEpubWriter::setDocTitle(const QString& title) {
+    if (document_)
+        document_->metadata.documentTitle = title;
+}
+
+void CEpubWriter::setPageSize(int position, float dpi, int width, int height) {
+    if (!document_)
+        return;
+    CEpubPageInfo* page = document_->currentPage = document_->getPage(position - 1);
+    if (!page)
+        return;
+    const BRect size = pointsFromPixels({0, 0, width, height}, dpi);
+    page->size = {.width = size.right, .height = size.bottom, .paperCode = PaperCode::Custom};
+    page->margins.clear();
+    page->resetFrames(kFixedFrameCount);
+}
+
+bool CEpubWriter::addPicture(const PixelBox& box, const QString& path, const QString& name, float dpi,
+                             bool behindText) {
+    CEpubPageInfo* page = currentPage();
+    if (!page)
+        return false;
+    if (path.isEmpty())
+        return true;
+
+    CEpubLineInfo picture;
+    picture.behindText = behindText;
+    picture.setParaAttIndex(document_->addParaAtt({}));
+    picture.setImagePath(path);
+    picture.setImageName(name);
+    picture.setRect(pointsFromPixels(box, dpi));
+
+    CEpubFrameInfo& frame = *page->getFrame(kPictureFrame);
+    frame.setType(CFrameKind::Pictures);
+    frame.addLine(std::move(picture));
+    return true;
+}
+
+bool CEpubWriter::addFlowText(const QList<TextLine>& lines, const QList<GridCell>& cells, const PixelBox& block,
+                              bool lastBlock) {
+    CEpubPageInfo* page = currentPage();
+    if (!page)
+        return false;
+    CEpubFrameInfo& frame = *page->getFrame(kTextFrame);
+    frame.setType(CFrameKind::FlowText);
+    frame.box = {0, 0, page->getWidth(), page->getHeight()};
+
+    FlowBuilder flow(*document_, frame, block.top);
+    flow.addRows(lines, cells);
+    if (!lastBlock)
+        flow.fillTo(block.bottom);
+    return true;
+}
+
+bool CEpubWriter::addTextFrame(const QList<TextLine>& lines, const QList<GridCell>& cells, const BRect& box) {
+    if (lines.isEmpty() || cells.isEmpty())
+        return true;
+    CEpubPageInfo* page = currentPage();
+    if (!page)
+        return false;
+    CEpubFrameInfo& frame = *page->getFrame(page->addFrames(1));
+    frame.setType(CFrameKind::TextBox);
+    frame.box = box;
+    FlowBuilder(*document_, frame, 0).addRows(lines, cells);
+    return true;
+}
+
+bool CEpubWriter::addTable(const GridContent& content, const PixelBox& block) {
+    CEpubPageInfo* page = currentPage();
+    if (!page)
+        return false;
+    auto table = std::make_unique<CEpubTableInfo>();
+    table->setLeft(static_cast<float>(toPoints(block.left, content.dpi)));
+    importGrid(content, kBookTableRules, *table, *table);
+
+    CEpubLineInfo item;
+    item.setParaAttIndex(-1);
+    item.setTable(std::move(table));
+
+    CEpubFrameInfo& frame = *page->getFrame(kTextFrame);
+    frame.setType(CFrameKind::Table);
+    frame.addLine(std::move(item));
+    return true;
+}
+
+bool CEpubWriter::save(const QString& target) {
+    const std::unique_ptr<CEpubDocument> book = std::move(document_);
+    return book && book->save(target) == SaveResult::Saved;
+}
+
+void CEpubWriter::discard() {
+    document_.reset();
+}
+
+CEpubPageInfo* CEpubWriter::currentPage() const {
+    return document_ ? document_->currentPage : nullptr;
+}
+
+}  // namespace lumvex

@@ -1,0 +1,139 @@
+#include "epub/table_markup.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "epub/css.h"
+
+namespace lumvex {
+namespace {
+
+constexpr Argb kAlphaMask = 0xFF000000;
+constexpr Argb kWhite = 0x00FFFFFF;
+
+/// The cells that begin in one row, each as the block that it covers.
+struct WrittenRow {
+    int row = 0;
+    std::vector<tagCellRange> blocks{};
+};
+
+/// The block that begins at this place; none when the place lies further inside a merged range.
+std::optional<tagCellRange> blockAt(const CellMatrix& cells, int row, int column) {
+    const MergeInfo merge = cells.getMergeInfo(row, column);
+    if (merge.rowContinued || merge.columnContinued)
+        return std::nullopt;
+    return tagCellRange{.firstRow = row,
+                        .firstColumn = column,
+                        .lastRow = row + std::clamp(merge.rows, 1, cells.getRowCount() - row) - 1,
+                        .lastColumn = column + std::clamp(merge.columns, 1, cells.getColumnCount() - column) - 1};
+}
+
+std::vector<WrittenRow> rowsWithCells(const CellMatrix& cells) {
+    std::vector<WrittenRow> rows;
+    for (int row = 0; row < cells.getRowCount(); ++row) {
+        WrittenRow written{.row = row};
+        for (int column = 0; column < cells.getColumnCount(); ++column) {
+            if (const std::optional<tagCellRange> block = blockAt(cells, row, column))
+                written.blocks.push_back(*block);
+        }
+        if (!written.blocks.empty())
+            rows.push_back(std::move(written));
+    }
+    return rows;
+}
+
+const CCellStyle& styleAt(const CEpubTableInfo& table, int row, int column) {
+    return *table.getCellStyle(table.getCell(row, column)->styleIndex);
+}
+
+std::string sizeDeclarations(const CellMatrix& cells, const tagCellRange& block) {
+    double width = 0;
+    for (int column = block.firstColumn; column <= block.lastColumn; ++column)
+        width += cells.getColumn(column)->width;
+    double height = 0;
+    for (int row = block.firstRow; row <= block.lastRow; ++row)
+        height += cells.getRow(row)->height;
+    return "width:" + toEms(width) + "; height:" + toEms(height) + ';';
+}
+
+std::string borderDeclarations(const CEpubTableInfo& table, const tagCellRange& block) {
+    // Only the outer places of a block carry its borders, and two opposite corners have all four between them.
+    const CBorderInfo& first = *table.getBorder(styleAt(table, block.firstRow, block.firstColumn).borderIndex);
+    const CBorderInfo& last = *table.getBorder(styleAt(table, block.lastRow, block.lastColumn).borderIndex);
+    const auto border = [](const std::string& side, const BorderSide& line) {
+        return line.isDrawn() ? "border-" + side + ":1px solid " + toCssColor(line.color) + ';' : std::string();
+    };
+    return border("top", first.top) + border("left", first.left) + border("bottom", last.bottom) +
+           border("right", last.right);
+}
+
+std::string fillDeclaration(const CFillInfo& fill) {
+    const bool shows = (fill.color & kAlphaMask) != 0 && (fill.color & kWhite) != kWhite;
+    return shows ? "background-color:" + toCssColor(fill.color) + ';' : std::string();
+}
+
+std::string alignmentDeclarations(const CellAlignment& alignment) {
+    const bool indented = alignment.indent > 0;
+    const std::string indent = toEms(alignment.indent);
+    switch (alignment.horizontal) {
+        case HorizontalAlignment::Left:
+            return "text-align:left;" + (indented ? "padding:0em 0em 0em " + indent + ';' : "");
+        case HorizontalAlignment::Center: return "text-align:center;";
+        case HorizontalAlignment::Right:
+            return "text-align:right;" + (indented ? "padding:0em " + indent + " 0em 0em;" : "");
+        default: return {};
+    }
+}
+
+const char* verticalDeclaration(VerticalAlignment alignment) {
+    switch (alignment) {
+        case VerticalAlignment::Center: return "vertical-align:middle;";
+        case VerticalAlignment::Bottom: return "vertical-align:bottom;";
+        default: return "vertical-align:top;";
+    }
+}
+
+void writeCellRuns(COgXmlElement& cell, const CSharedString& text, const CCellStyle& style) {
+    for (const RichRun& run : text.runs)
+        cell.add("span", {{"style", fontDeclarations(run.font) + verticalDeclaration(style.alignment.vertical)}})
+            .addText(run.text);
+}
+
+void writeCell(COgXmlElement& row, const CEpubTableInfo& table, const tagCellRange& block, std::ptrdiff_t rowSpan) {
+    const CCellStyle& style = styleAt(table, block.firstRow, block.firstColumn);
+    const std::string declarations = sizeDeclarations(table, block) + borderDeclarations(table, block) +
+                                     fillDeclaration(*table.getFill(style.fillIndex)) +
+                                     alignmentDeclarations(style.alignment);
+    COgXmlElement& cell = row.add("td", {{"colspan", onlyIf(block.columnCount() > 1, block.columnCount())},
+                                         {"rowspan", onlyIf(rowSpan > 1, rowSpan)},
+                                         {"style", declarations}});
+    if (const CSharedString* text =
+            table.getSharedString(table.getCell(block.firstRow, block.firstColumn)->stringIndex))
+        writeCellRuns(cell, *text, style);
+}
+
+}  // namespace
+
+void writeBookTable(COgXmlElement& parent, const CEpubTableInfo& table) {
+    const std::vector<WrittenRow> rows = rowsWithCells(table);
+    if (rows.empty())
+        return;
+
+    std::string style = "width:" + toEms(table.getTotalColumnWidth()) + ';';
+    if (table.getLeft() > 0)
+        style += "margin-left:" + toEms(table.getLeft());
+    COgXmlElement& element =
+        parent.add("div").add("table", {{"border", 0}, {"cellpadding", 0}, {"cellspacing", 0}, {"style", style}});
+
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        COgXmlElement& rowElement = element.add("tr");
+        for (const tagCellRange& block : row->blocks) {
+            const auto rowBelow = std::ranges::upper_bound(rows, block.lastRow, {}, &WrittenRow::row);
+            writeCell(rowElement, table, block, rowBelow - row);
+        }
+    }
+}
+
+}  // namespace lumvex
