@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "pdf/cmap_plugin.h"
+
+// The process-wide table in which MuPDF finds predefined CMaps. It has no lock: do not fill it while a job runs.
+
+namespace lumvex {
+
+/// Adds the CMaps of the libraries "cmap_*.so" and "cmap_*.dll" in `folder`, in the order of their file names. The
+/// libraries stay loaded for good. One that does not load or has no "loadFonts" is passed over in silence.
+void addCMapPlugins(const QString& folder);
+
+/// The first CMap that was added under this name, or null.
+pdf_cmap* pdf_find_builtin_cmap(const char* name);
+
+}  // namespace lumvex

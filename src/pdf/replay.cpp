@@ -1,0 +1,156 @@
+#include "pdf/replay.h"
+
+#include <algorithm>
+
+namespace lumvex {
+namespace {
+
+using enum NodeCommand;
+using Node = fz_display_node;
+
+/// Makes the node's device call. Returns true for a tile that the device has cached, whose content it does not need.
+/// Errors leave by `longjmp`.
+bool dispatch(fz_context* context, const Node* source, fz_device* device, fz_matrix topCtm) {
+    const Node& node = *source;
+    const fz_matrix ctm = fz_concat(node.ctm, topCtm);
+    const fz_rect rect = fz_transform_rect(node.rect, topCtm);
+    const fz_path* path = node.path.get();
+    const fz_text* text = node.text.get();
+    const fz_stroke_state* stroke = node.stroke.get();
+    fz_image* image = node.image.get();
+    fz_colorspace* space = node.colorspace.get();
+    const float* color = node.color.empty() ? nullptr : node.color.data();
+    const float alpha = node.alpha;
+    const fz_color_params params = node.colorParams;
+
+    switch (node.cmd) {
+        case FillPath: fz_fill_path(context, device, path, node.evenOdd, ctm, space, color, alpha, params); break;
+        case StrokePath: fz_stroke_path(context, device, path, stroke, ctm, space, color, alpha, params); break;
+        case ClipPath: fz_clip_path(context, device, path, node.evenOdd, ctm, rect); break;
+        case ClipStrokePath: fz_clip_stroke_path(context, device, path, stroke, ctm, rect); break;
+        case FillText: fz_fill_text(context, device, text, ctm, space, color, alpha, params); break;
+        case StrokeText: fz_stroke_text(context, device, text, stroke, ctm, space, color, alpha, params); break;
+        case ClipText: fz_clip_text(context, device, text, ctm, rect); break;
+        case ClipStrokeText: fz_clip_stroke_text(context, device, text, stroke, ctm, rect); break;
+        case IgnoreText: fz_ignore_text(context, device, text, ctm); break;
+        case FillShade: fz_fill_shade(context, device, node.shade.get(), ctm, alpha, params); break;
+        case FillImage: fz_fill_image(context, device, image, ctm, alpha, params); break;
+        case FillImageMask: fz_fill_image_mask(context, device, image, ctm, space, color, alpha, params); break;
+        case ClipImageMask: fz_clip_image_mask(context, device, image, ctm, rect); break;
+        case PopClip: fz_pop_clip(context, device); break;
+        case BeginMask: fz_begin_mask(context, device, rect, node.luminosity, space, color, params); break;
+        case EndMask: fz_end_mask(context, device); break;
+        case BeginGroup:
+            fz_begin_group(context, device, rect, space, node.isolated, node.knockout, node.blendMode, alpha);
+            break;
+        case EndGroup: fz_end_group(context, device); break;
+        case BeginTile:
+            return fz_begin_tile_id(context, device, node.rect, node.tile.view, node.tile.step.x, node.tile.step.y, ctm,
+                                    node.tile.id) != 0;
+        case EndTile: fz_end_tile(context, device); break;
+    }
+    return false;
+}
+
+bool endsSomething(const Node& node) {
+    return node.cmd == PopClip || node.cmd == EndMask || node.cmd == EndGroup || node.cmd == EndTile;
+}
+
+class Replay {
+public:
+    Replay(fz_context* context, const fz_marked_display_list& list, fz_device& device, const fz_matrix& topCtm,
+           const fz_irect& scissor, ReplayMode mode)
+        : context_(context),
+          nodes_(list.nodes),
+          device_(device),
+          topCtm_(topCtm),
+          scissor_(fz_rect_from_irect(scissor)),
+          mode_(mode) {}
+
+    /// Sends or passes over the node at `index`, and returns the index to go on with.
+    size_t step(size_t index) {
+        const Node& node = nodes_[index];
+        if (isCulled(node) || enclosesNothing(node))
+            return node.closedAt ? node.closedAt + 1 : index + 1;
+
+        tileDepth_ += (node.cmd == BeginTile) - (node.cmd == EndTile);
+        const bool tileIsCached = isWanted(node) && send(node);
+        return tileIsCached && node.closedAt ? node.closedAt : index + 1;
+    }
+
+private:
+    bool isWanted(const Node& node) const {
+        if (node.mark != CNodeUse::Background && !node.inDefinition)
+            return false;
+        return mode_ == ReplayMode::Everything || node.paintsText() == (mode_ == ReplayMode::TextOnly);
+    }
+
+    /// The boxes of a tile and of its content are not where they show.
+    bool isCulled(const Node& node) const {
+        if (tileDepth_ > 0 || node.cmd == BeginTile || endsSomething(node))
+            return false;
+        return !fz_is_valid_rect(fz_intersect_rect(fz_transform_rect(node.rect, topCtm_), scissor_));
+    }
+
+    bool paintsOnPage(const Node& node) const {
+        const bool paints = node.cmd == BeginTile || (!node.closedAt && !endsSomething(node));
+        return paints && !node.inDefinition && isWanted(node);
+    }
+
+    /// Clips, masks and groups cost the draw device a pixmap each, even when the analysis has taken all they held.
+    bool enclosesNothing(const Node& node) {
+        if (!node.closedAt || node.inDefinition || mode_ == ReplayMode::TextOnly)
+            return false;
+        nextPainting_ = std::max(nextPainting_, static_cast<size_t>(node.seq));
+        while (nextPainting_ < nodes_.size() && !paintsOnPage(nodes_[nextPainting_]))
+            ++nextPainting_;
+        return nextPainting_ > static_cast<size_t>(node.closedAt);
+    }
+
+    bool send(const Node& node) {
+        if (node.defaultColorspaces != defaultColorspaces_) {
+            defaultColorspaces_ = node.defaultColorspaces;
+            callPdf(context_, fz_set_default_colorspaces, &device_, defaultColorspaces_);
+        }
+        return callPdf(context_, dispatch, &node, &device_, topCtm_);
+    }
+
+    fz_context* context_;
+    const std::deque<Node>& nodes_;
+    fz_device& device_;
+    fz_matrix topCtm_;
+    fz_rect scissor_;
+    ReplayMode mode_;
+    int tileDepth_ = 0;
+    size_t nextPainting_ = 0;
+    fz_default_colorspaces* defaultColorspaces_ = nullptr;
+};
+
+}  // namespace
+
+void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
+                                const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode) {
+    fz_cookie unwatched{};
+    fz_cookie& status = cookie ? *cookie : unwatched;
+    status.progress_max = list.nodes.size();
+
+    Replay replay(context, list, device, topCtm, scissor, mode);
+    for (size_t index = 0; index < list.nodes.size() && !status.abort;) {
+        index = replay.step(index);
+        status.progress = static_cast<int>(index);
+    }
+}
+
+void drawNodeAlone(fz_context* context, const fz_display_node& node, fz_device& device, const fz_matrix& topCtm) {
+    if (node.defaultColorspaces)
+        callPdf(context, fz_set_default_colorspaces, &device, node.defaultColorspaces);
+
+    fz_image* mask = node.cmd == FillImage ? node.image->mask : nullptr;
+    if (mask)
+        callPdf(context, fz_clip_image_mask, &device, mask, fz_concat(node.ctm, topCtm), fz_infinite_rect);
+    callPdf(context, dispatch, &node, &device, topCtm);
+    if (mask)
+        callPdf(context, fz_pop_clip, &device);
+}
+
+}  // namespace lumvex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "pdf/display_list.h"
+
+namespace lumvex {
+
+/// Which of the unmarked nodes a replay sends.
+enum class ReplayMode {
+    Everything,
+    TextOnly,     ///< only the nodes that fill or stroke text
+    WithoutText,  ///< all the others
+};
+
+/// Sends the unmarked nodes that meet `scissor` to the device, under `topCtm`. A clip, mask or group in which nothing
+/// is left to paint is left out with its end. The cookie may be null. An error of the device is thrown as `PdfError`.
+void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
+                                const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode);
+
+/// Paints one path or image node by itself, whatever its mark. An image is drawn through its own mask.
+void drawNodeAlone(fz_context* context, const fz_display_node& node, fz_device& device, const fz_matrix& topCtm);
+
+}  // namespace lumvex

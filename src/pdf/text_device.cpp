@@ -1,0 +1,210 @@
+#include "pdf/text_device.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "pdf/device.h"
+
+namespace lumvex {
+namespace {
+
+// Distances are in font sizes.
+constexpr float kLineBreakDistance = 0.9f;
+constexpr float kSpaceWidth = 0.2f;
+constexpr float kAlongBaselineCosine = 0.95f;
+constexpr float kBlockReachAbove = 1.5f;
+constexpr float kBlockReachBelow = 0.5f;
+
+constexpr int kNoCharacter = -1;
+constexpr int kFirstLigature = 0xFB00;
+constexpr std::array<std::string_view, 7> kLigatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
+
+/// The room that a glyph, or one of the characters it stands for, takes.
+struct Place {
+    fz_rect box{};
+    fz_point advance{};
+
+    /// One of `count` equal parts, cut along x.
+    Place part(size_t index, size_t count) const {
+        if (count == 1)
+            return *this;
+        const float width = box.x1 - box.x0;
+        return {{box.x0 + index * width / count, box.y0, box.x0 + (index + 1) * width / count, box.y1},
+                {advance.x / count, advance.y / count}};
+    }
+};
+
+struct FontExtent {
+    float ascender = 1;
+    float descender = 0;
+};
+
+FontExtent extentOf(fz_context* context, fz_font* font) {
+    if (!font->ft_face && fz_is_empty_rect(font->bbox))
+        return {};
+    return {fz_font_ascender(context, font), fz_font_descender(context, font)};
+}
+
+fz_point scaled(fz_point vector, float factor) {
+    return {vector.x * factor, vector.y * factor};
+}
+
+bool continuesBlock(const fz_text_block& block, const fz_text_line& line) {
+    const float size = line.spans.front().style->size;
+    const float down = line.box.y0 - block.box.y1;
+    return down > -kBlockReachAbove * size && down < kBlockReachBelow * size && line.box.x0 <= block.box.x1 &&
+           line.box.x1 >= block.box.x0 && std::abs(line.box.x0 - block.box.x0) < (block.box.x1 - block.box.x0) / 2;
+}
+
+void insertLine(fz_text_page& page, fz_text_line line) {
+    const auto found =
+        std::ranges::find_if(page.blocks, [&](const auto& block) { return continuesBlock(block, line); });
+    fz_text_block& block = found != page.blocks.end() ? *found : page.blocks.emplace_back();
+    block.box = fz_union_rect(block.box, line.box);
+    block.lines.push_back(std::move(line));
+}
+
+class TextCollector : public DeviceState {
+public:
+    TextCollector(fz_context* context, fz_text_sheet* sheet, fz_text_page* page)
+        : context_(context), sheet_(sheet), page_(page) {}
+
+    void fillText(const fz_text* text, fz_matrix ctm, fz_colorspace* colorspace, const float* color, float alpha,
+                  fz_color_params params) {
+        extract(*text, ctm, toRgba(context_, colorspace, color, alpha, params));
+        lastFilled_ = TextHandle::from(context_, fz_keep_text, text);
+    }
+
+    void strokeText(const fz_text* text, const fz_stroke_state*, fz_matrix ctm, fz_colorspace* colorspace,
+                    const float* color, float alpha, fz_color_params params) {
+        if (text != lastFilled_.get())
+            extract(*text, ctm, toRgba(context_, colorspace, color, alpha, params));
+    }
+
+    void clipText(const fz_text* text, fz_matrix ctm, fz_rect) { ignoreText(text, ctm); }
+    void clipStrokeText(const fz_text* text, const fz_stroke_state*, fz_matrix ctm, fz_rect) { ignoreText(text, ctm); }
+    void ignoreText(const fz_text* text, fz_matrix ctm) { extract(*text, ctm, std::nullopt); }
+
+    void finishLine() {
+        if (!line_.spans.empty())
+            insertLine(*page_, std::exchange(line_, {}));
+    }
+
+private:
+    void extract(const fz_text& text, const fz_matrix& ctm, const std::optional<RgbaColor>& color) {
+        if (!sheet_ || !page_)
+            return;
+        for (const fz_text_span* span = text.head; span; span = span->next)
+            extractSpan(*span, ctm, fz_lookup_text_style(*span, ctm, color));
+    }
+
+    /// Without a colour, a style of any colour will do.
+    const fz_text_style& fz_lookup_text_style(const fz_text_span& span, const fz_matrix& ctm,
+                                              const std::optional<RgbaColor>& color) {
+        const float size = fz_matrix_expansion(fz_concat(span.trm, ctm));
+        const int wmode = span.wmode;
+        std::deque<fz_text_style>& styles = sheet_->styles;
+        const auto found = std::find_if(styles.rbegin(), styles.rend(), [&](const fz_text_style& style) {
+            return style.font.get() == span.font && style.size == size && style.wmode == wmode &&
+                   (!color || style.color == *color);
+        });
+        if (found != styles.rend())
+            return *found;
+        return styles.emplace_back(fz_text_style{.id = static_cast<int>(styles.size()),
+                                                 .font = FontHandle::from(context_, fz_keep_font, span.font),
+                                                 .size = size,
+                                                 .wmode = wmode,
+                                                 .color = color.value_or(RgbaColor{})});
+    }
+
+    void extractSpan(const fz_text_span& span, const fz_matrix& ctm, const fz_text_style& style) {
+        const FontExtent extent = extentOf(context_, span.font);
+        const fz_point direction =
+            fz_transform_vector(span.wmode ? fz_point{0, 1} : fz_point{1, 0}, fz_concat(span.trm, ctm));
+
+        const std::span<const fz_text_item> items(span.items, span.len);
+        for (auto item = items.begin(); item != items.end();) {
+            const fz_matrix trm = fz_concat({span.trm.a, span.trm.b, span.trm.c, span.trm.d, item->x, item->y}, ctm);
+            const auto placeBetween = [&](float x0, float x1) {
+                return Place{fz_transform_rect({x0, extent.descender, x1, extent.ascender}, trm),
+                             scaled(direction, x1 - x0)};
+            };
+            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth, 0), style);
+
+            const float advance = item->gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item->gid, 0);
+            const Place glyph = placeBetween(0, advance);
+            pen_ = {trm.e + glyph.advance.x, trm.f + glyph.advance.y};
+
+            // Items without a glyph are the further characters that this glyph stands for.
+            const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
+            const std::span<const fz_text_item> characters(item, next);
+            for (size_t i = 0; i < characters.size(); ++i)
+                fz_add_text_char(characters[i].ucs, glyph.part(i, characters.size()), style);
+            lastChar_ = characters.back().ucs;
+            item = next;
+        }
+    }
+
+    /// Starts a line or adds a space when the next glyph is not where the pen has stopped.
+    void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style) {
+        if (!pen_)
+            return;
+        const fz_point gap = {pen_->x - origin.x, pen_->y - origin.y};
+        const float distance = std::hypot(gap.x, gap.y);
+        if (distance > style.size * kLineBreakDistance) {
+            finishLine();
+        } else if (distance > style.size * kSpaceWidth && lastChar_ != ' ') {
+            const fz_point along = fz_normalize_vector(direction);
+            if (std::abs(gap.x * along.x + gap.y * along.y) > kAlongBaselineCosine * distance)
+                append(' ', space, style);
+        }
+    }
+
+    void fz_add_text_char(int c, const Place& place, const fz_text_style& style) {
+        if (c >= kFirstLigature && c < kFirstLigature + std::ssize(kLigatures)) {
+            const std::string_view letters = kLigatures[c - kFirstLigature];
+            for (size_t i = 0; i < letters.size(); ++i)
+                append(letters[i], place.part(i, letters.size()), style);
+        } else if (c != kNoCharacter) {
+            append(c, place, style);
+        }
+    }
+
+    void append(int c, const Place& place, const fz_text_style& style) {
+        if (line_.spans.empty() || line_.spans.back().style != &style)
+            line_.spans.push_back({.style = &style});
+        fz_styled_text_span& span = line_.spans.back();
+        span.chars.push_back({.box = place.box, .advance = place.advance, .c = c, .color = style.color});
+        span.box = fz_union_rect(span.box, place.box);
+        line_.box = fz_union_rect(line_.box, place.box);
+    }
+
+    fz_context* context_;
+    fz_text_sheet* sheet_;
+    fz_text_page* page_;
+    fz_text_line line_;
+    std::optional<fz_point> pen_;  ///< where the next glyph is expected
+    int lastChar_ = ' ';
+    TextHandle lastFilled_;
+};
+
+}  // namespace
+
+DeviceHandle fz_new_text_device(fz_context* context, fz_text_sheet* sheet, fz_text_page* page) {
+    DeviceHandle device = fz_new_device(context, std::make_unique<TextCollector>(context, sheet, page));
+    device->fill_text = kSlot<&TextCollector::fillText>;
+    device->stroke_text = kSlot<&TextCollector::strokeText>;
+    device->clip_text = kSlot<&TextCollector::clipText>;
+    device->clip_stroke_text = kSlot<&TextCollector::clipStrokeText>;
+    device->ignore_text = kSlot<&TextCollector::ignoreText>;
+    device->close_device = kSlot<&TextCollector::finishLine>;
+    asExtended(device.get())->flush = kSlot<&TextCollector::finishLine>;
+    return device;
+}
+
+}  // namespace lumvex
