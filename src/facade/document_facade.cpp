@@ -7,6 +7,7 @@
 #include "base/units.h"
 #include "docx/docx_writer.h"
 #include "image/image_reader.h"
+#include "xlsx/xlsx_writer.h"
 
 namespace lumvex {
 namespace {
@@ -37,12 +38,24 @@ void CDocumentFacade::createDocx(int pageCount) {
     startDocument(kDocxMinParagraphTwips);
 }
 
+void CDocumentFacade::createXlsx(const QString& target, int pageCount, bool sheetPerPage) {
+    discard();
+    xlsx_ = std::make_unique<CXlsxWriter>(target, sheetPerPage ? pageCount : 1);
+    sheetPerPage_ = sheetPerPage;
+}
+
 bool CDocumentFacade::saveDocx(const QString& target) {
     const auto writer = std::move(docx_);
     return writer && writer->save(target) == SaveResult::Saved;
 }
 
+bool CDocumentFacade::saveXlsx() {
+    const auto writer = std::move(xlsx_);
+    return writer && writer->save() == SaveResult::Saved;
+}
+
 void CDocumentFacade::discard() {
+    xlsx_.reset();
     docx_.reset();
 }
 
@@ -112,6 +125,22 @@ bool CDocumentFacade::addTable(const GridContent& content, const PixelBox& block
     item.setParaAttIndex(-1);
     item.setTable(std::move(table));
     frame->addLine(std::move(item));
+    return true;
+}
+
+bool CDocumentFacade::addSheetTable(int position, int pageNumber, const GridContent& content,
+                                    const QString& picturePath) {
+    CSheet* sheet = xlsx_ ? xlsx_->getSheet(sheetPerPage_ ? position - 1 : 0) : nullptr;
+    if (!sheet)
+        return false;
+    std::unique_ptr<COOXImage> image = CImageReader::loadImageFile(picturePath).image;
+    if (!image)
+        return false;
+
+    CWorkbook& workbook = xlsx_->workbook();
+    sheet->setImageIndex(workbook.addImage(std::move(image)));
+    sheet->setName(sheetPerPage_ ? "Page " + QString::number(pageNumber) : QStringLiteral("All Page"));
+    importGrid(content, kSheetRules, *sheet, workbook);
     return true;
 }
 

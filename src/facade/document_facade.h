@@ -12,6 +12,7 @@
 namespace lumvex {
 
 class CDocxWriter;
+class CXlsxWriter;
 
 /// Turns the laid-out pages of a job into a DOCX, PPTX or XLSX file.
 ///
@@ -28,9 +29,12 @@ public:
     static void setTempPath(const QString& folder);
 
     void createDocx(int pageCount);
+    /// Without `sheetPerPage` the workbook has one sheet.
+    void createXlsx(const QString& target, int pageCount, bool sheetPerPage);
 
     /// True when the file has been saved. The writer goes either way.
     [[nodiscard]] bool saveDocx(const QString& target);
+    [[nodiscard]] bool saveXlsx();
     /// Drops the writer and all that it holds, unsaved.
     void discard();
 
@@ -56,6 +60,12 @@ public:
     /// Appends a table below the text and tables added so far, at the left edge of `block`.
     bool addTable(const GridContent& content, const PixelBox& block);
 
+    /// Makes the grid the content of the sheet for the page at `position`, counted from 1, or of the only sheet. The
+    /// picture becomes its background, and its file stays. False when there is no such sheet or the picture cannot be
+    /// loaded.
+    [[nodiscard]] bool addSheetTable(int position, int pageNumber, const GridContent& content,
+                                     const QString& picturePath);
+
 private:
     CDocumentBase* document() const;
     CPageInfo* currentPage() const;
@@ -64,6 +74,8 @@ private:
     void startPage(int position, float dpi, int width, int height);
 
     std::unique_ptr<CDocxWriter> docx_;
+    std::unique_ptr<CXlsxWriter> xlsx_;
+    bool sheetPerPage_ = false;
     ParagraphRules paragraphRules_;
 };
 
