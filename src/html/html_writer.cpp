@@ -1,0 +1,115 @@
+#include "html/html_writer.h"
+
+#include <string>
+#include <utility>
+
+#include "base/number_text.h"
+#include "base/utf8.h"
+#include "html/links.h"
+#include "html/span_style.h"
+#include "xmldoc/document.h"
+
+namespace lumvex {
+namespace {
+
+constexpr const char* kIndexFile = "index.html";
+constexpr const char* kPagingFile = "paging.html";
+constexpr const char* kListFrame = "menu";
+constexpr const char* kPageFrame = "content";
+
+std::string pageFile(int page) {
+    return QString::asprintf("page%05d.html", page).toStdString();
+}
+
+/// Text from a PDF holds no markup, so what looks like a character reference is escaped too.
+std::string escaped(std::string_view text) {
+    return domEscape(text, DomReferences::Escape);
+}
+
+std::unique_ptr<CDomElement> newHtml() {
+    auto html = std::make_unique<CDomElement>("<html>");
+    html->addChildByName("<head>").addChildByName(
+        R"(<meta http-equiv="content-type" content="text/html;charset=UTF-8"/>)");
+    return html;
+}
+
+bool save(std::unique_ptr<CDomElement> html, const QString& folder, const std::string& name) {
+    CDomDocument document;
+    document.setRoot(std::move(html));
+    return document.save(folder + '/' + QString::fromStdString(name));
+}
+
+void addFrame(CDomElement& frameset, std::string_view name, std::string_view source) {
+    CDomElement& frame = frameset.addChildByName("<frame>");
+    frame.addAttribute("name", name);
+    frame.addAttribute("src", source);
+    frame.addAttribute("noresize", "noresize");
+}
+
+void addSpan(CDomElement& layer, const TextSpan& span, float dpi) {
+    const bool linked = isSafeLink(viewOf(span.link));
+    CDomElement& element = layer.addChildByName(linked ? "<a>" : "<span>");
+    if (linked)
+        element.addAttribute("href", escaped(viewOf(span.link)), DomForm::Stored);
+    element.addAttribute("style", escaped(spanStyle(span, dpi)), DomForm::Stored);
+    element.addText(escaped(utf16ToUtf8(span.text)), 0, DomForm::Stored);
+}
+
+}  // namespace
+
+QString CHtmlWriter::backgroundPath(int page) {
+    return QString::asprintf("%s/bg%05d.jpg", kBackgroundFolder, page);
+}
+
+CHtmlWriter::CHtmlWriter() = default;
+CHtmlWriter::~CHtmlWriter() = default;
+
+bool CHtmlWriter::writeIndex(const QString& folder, int firstPage) {
+    writtenPages_.clear();
+    openPage_.reset();
+
+    std::unique_ptr<CDomElement> html = newHtml();
+    CDomElement& frameset = html->addChildByName(R"(<frameset cols="150, *" border="0">)");
+    addFrame(frameset, kListFrame, kPagingFile);
+    addFrame(frameset, kPageFrame, pageFile(firstPage));
+    return save(std::move(html), folder, kIndexFile);
+}
+
+void CHtmlWriter::beginPage(int page, bool noBackground, int width, int height) {
+    openPage_ = newHtml();
+    CDomElement& body = openPage_->addChildByName("<body>");
+    if (!noBackground) {
+        body.addAttribute("background", backgroundPath(page).toStdString());
+        body.addAttribute("style", "background-repeat:no-repeat;");
+    }
+    textLayer_ = &body.addChildByName("<div>");
+    textLayer_->addAttribute("style", "width:" + intToString(width) + "px;height:" + intToString(height) + "px;");
+}
+
+void CHtmlWriter::addLine(const TextLine& line, float dpi) {
+    if (!openPage_)
+        return;
+    for (const TextSpan& span : line.spans)
+        addSpan(*textLayer_, span, dpi);
+}
+
+bool CHtmlWriter::endPage(int page, const QString& folder) {
+    if (!openPage_ || !save(std::move(openPage_), folder, pageFile(page)))
+        return false;
+    writtenPages_.push_back(page);
+    return true;
+}
+
+bool CHtmlWriter::writePaging(const QString& folder) const {
+    std::unique_ptr<CDomElement> html = newHtml();
+    CDomElement& body = html->addChildByName("<body>");
+    for (const int page : writtenPages_) {
+        CDomElement& link = body.addChildByName("<p>").addChildByName("<a>");
+        link.addAttribute("href", pageFile(page));
+        link.addAttribute("target", kPageFrame);
+        link.addText("Page " + intToString(page), 0);
+    }
+    return save(std::move(html), folder, kPagingFile);
+}
+
+}  // namespace lumvex

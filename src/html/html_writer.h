@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "page/text_line.h"
+
+namespace lumvex {
+
+class CDomElement;
+
+/// Writes a job as a folder of HTML files: a frameset, a list of pages, and for each page its text placed over a
+/// picture of everything else.
+///
+/// A job calls `writeIndex`; then for each page `beginPage`, `addLine` and `endPage`; then `writePaging`. The folder
+/// must exist. Page numbers are those of the PDF. A call that writes a file gives false unless all of it was written.
+class CHtmlWriter {
+public:
+    /// The folder, inside the output folder, in which the pages look for their backgrounds.
+    static constexpr const char* kBackgroundFolder = "bgimg";
+    /// Where a page looks for its background, relative to the output folder: "bgimg/bg00003.jpg".
+    static QString backgroundPath(int page);
+
+    CHtmlWriter();
+    ~CHtmlWriter();
+
+    /// Starts a job, forgetting any earlier one, and writes "index.html".
+    [[nodiscard]] bool writeIndex(const QString& folder, int firstPage);
+
+    /// Opens a page of this size in pixels. One that was left open is dropped.
+    void beginPage(int page, bool noBackground, int width, int height);
+    /// Places the spans of `line`, whose boxes are in pixels at `dpi`, on the open page.
+    void addLine(const TextLine& line, float dpi);
+    /// Writes the open page as "page00003.html" and notes it for the list.
+    [[nodiscard]] bool endPage(int page, const QString& folder);
+
+    /// Writes "paging.html", with a link to every page written.
+    [[nodiscard]] bool writePaging(const QString& folder) const;
+
+private:
+    std::vector<int> writtenPages_;
+    std::unique_ptr<CDomElement> openPage_;
+    CDomElement* textLayer_ = nullptr;  ///< The element of the open page that holds the spans.
+};
+
+}  // namespace lumvex
