@@ -1,0 +1,55 @@
+#include "docx_fixture.h"
+
+namespace lumvex::test {
+namespace {
+
+using DocxBody = DocxFixture;
+
+TEST_F(DocxBody, ClosesEachPageWithASectionOfItsSize) {
+    writer.getPage(1)->pageSize() = {.width = 9000, .height = 4000};
+    addParagraph(0, {{0, "one"}});
+    addParagraph(0, {{0, "two"}});
+    const Xml xml = saveBody();
+
+    EXPECT_EQ(xml.names("//w:body/*"), (Strings{"w:p", "w:p", "w:p", "w:sectPr"}));
+    EXPECT_EQ(xml.all("//w:p[w:pPr/w:sectPr]"), Strings{"two"});
+    EXPECT_EQ(xml.all("//w:pgSz/@*"), (Strings{"11906", "16838", "portrait", "9", "9000", "4000", "portrait", "9"}));
+    EXPECT_EQ(xml.all("//w:pStyle/@w:val"), (Strings{"Para0", "Para0"}));
+}
+
+TEST_F(DocxBody, KeepsAllOfAPageThatEndsInATable) {
+    for (const int page : {0, 1}) {
+        addPicture(page, "background");
+        addParagraph(page, {{0, "above"}});
+        addTable(page, 1, 1);
+    }
+    const Xml xml = saveBody();
+
+    EXPECT_EQ(xml.names("//w:body/*"), (Strings{"w:p", "w:tbl", "w:p", "w:p", "w:tbl", "w:p", "w:sectPr"}));
+    EXPECT_EQ(xml.all("//w:body/w:p[.//wp:anchor]//w:t"), (Strings{"above", "above"}));
+    EXPECT_EQ(xml.all("//w:pPr[w:sectPr]/w:spacing/@*"), (Strings{"14", "exact"}));
+    EXPECT_EQ(xml.count("//w:body/w:p[2]//w:sectPr"), 1);
+}
+
+TEST_F(DocxBody, GivesEveryTabARunAndKeepsTheTextBetweenThem) {
+    addParagraph(0, {{0, "\t\t\t"}, {0, "a <b>"}, {0, "c\t\td "}, {0, ""}, {0, " e\t"}});
+    const Xml xml = saveBody();
+
+    EXPECT_EQ(xml.names("//w:r/*[not(self::w:rPr)]"),
+              (Strings{"w:tab", "w:tab", "w:tab", "w:t", "w:t", "w:tab", "w:tab", "w:t", "w:t", "w:t", "w:tab"}));
+    EXPECT_EQ(xml.count("//w:r[w:rPr/w:rStyle]"), 11);
+    EXPECT_EQ(xml.all("//w:t[not(@xml:space)]"), (Strings{"a <b>", "c"}));
+    EXPECT_EQ(xml.all("//w:t[@xml:space='preserve']"), (Strings{"d ", "", " e"}));
+}
+
+TEST_F(DocxBody, RepeatsSizeAndColourOnEachRun) {
+    const int tenPoints = writer.addTextAttr({{.name = "Arial", .size = 10, .color = 0x563412}});
+    addParagraph(0, {{0, "a"}, {tenPoints, "b"}});
+    const Xml xml = saveBody();
+
+    EXPECT_EQ(xml.all("//w:r[1]//@w:val"), (Strings{"Character0", "19", "19", "000000"}));
+    EXPECT_EQ(xml.all("//w:r[2]//@w:val"), (Strings{"Character1", "123456"}));
+}
+
+}  // namespace
+}  // namespace lumvex::test

@@ -1,0 +1,71 @@
+#include "docx_fixture.h"
+
+namespace lumvex::test {
+namespace {
+
+class DocxFloats : public DocxFixture {
+protected:
+    void addTextBox(int page, const BRect& box, const QString& text) {
+        CFrameInfo& textBox = frame(page, writer.getPage(page)->addFrames(1), CFrameKind::TextBox);
+        textBox.box = box;
+        textBox.addLine(paragraphOf({{0, text}}));
+    }
+};
+
+TEST_F(DocxFloats, AnchorPicturesToThePageAndSkipThoseWithoutAnImage) {
+    addPicture(0, "first");
+    addPicture(0, "");
+    addPicture(0, "second", {720, 1440, 2160, 1800}, false);
+    addPicture(1, "third");
+    const Archive archive = save();
+    const Xml xml = archive.xml("word/document.xml");
+
+    EXPECT_EQ(xml.all("//@relativeHeight"), (Strings{"251624961", "251624963", "251624961"}));
+    EXPECT_EQ(xml.all("//@behindDoc"), (Strings{"1", "0", "1"}));
+    EXPECT_EQ(xml.all("//wp:docPr/@*"), (Strings{"1", "Picture 1", "2", "Picture 2", "3", "Picture 3"}));
+    EXPECT_EQ(xml.all("(//wp:anchor)[2]//wp:posOffset"), (Strings{"457200", "914400"}));
+    EXPECT_EQ(xml.all("(//wp:anchor)[2]//@cx | (//wp:anchor)[2]//@cy"),
+              (Strings{"914400", "228600", "914400", "228600"}));
+    EXPECT_EQ(xml.count("//wp:effectExtent/@*[. != 0]"), 0);
+
+    const Xml relationships = archive.xml("word/_rels/document.xml.rels");
+    Strings pictures;
+    for (const std::string& id : xml.all("//@r:embed"))
+        pictures.push_back(archive.bytes("word/" + relationships.text("//*[@Id='" + id + "']/@Target")));
+    EXPECT_EQ(pictures, (Strings{"first", "second", "third"}));
+}
+
+TEST_F(DocxFloats, StackTextBoxesOverThePicturesInTheFirstParagraph) {
+    addPicture(0, "background");
+    addParagraph(0, {{0, "first"}});
+    addParagraph(0, {{0, "second"}});
+    addTextBox(0, {1440, 2880, 4320, 3600}, "boxed");
+    addTextBox(0, {0, 0, 30, 29}, "corner");
+    const Xml xml = saveBody();
+
+    EXPECT_EQ(xml.all("//w:body/w:p[1]//w:t"), (Strings{"boxed", "corner", "first"}));
+    EXPECT_EQ(xml.names("//w:pict/*"), (Strings{"v:shapetype", "v:shape", "v:shape"}));
+    EXPECT_EQ(xml.all("//v:shape/@id"), (Strings{"_x0000_s5", "_x0000_s6"}));
+    EXPECT_EQ(xml.all("//v:shape/@style"),
+              (Strings{"position:absolute;left:0;margin-left:72pt;margin-top:144pt;width:144pt;height:36pt;"
+                       "z-index:251624962;mso-wrap-style:none",
+                       "position:absolute;left:0;width:2pt;height:1pt;z-index:251624963;mso-wrap-style:none"}));
+    EXPECT_EQ(xml.count("//w:txbxContent//w:sectPr"), 0);
+}
+
+TEST_F(DocxFloats, GoIntoTheFirstCellOfAPageThatStartsWithATable) {
+    addPicture(0, "background");
+    addTable(0, 2, 2);
+    addParagraph(0, {{0, "below"}});
+    addPicture(1, "background");
+    addTable(1, 0, 0);
+    const Xml xml = saveBody();
+
+    EXPECT_EQ(xml.count("//w:tr[1]/w:tc[1]//wp:anchor"), 1);
+    EXPECT_EQ(xml.count("//w:body/w:p[last()]//wp:anchor"), 1);
+    EXPECT_EQ(xml.count("//wp:anchor"), 2);
+    EXPECT_EQ(xml.count("//w:tbl"), 1);
+}
+
+}  // namespace
+}  // namespace lumvex::test
