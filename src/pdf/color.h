@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <mupdf/fitz.h>
 
 namespace lumvex {
@@ -19,8 +21,8 @@ RgbaColor toRgba(fz_context* context, fz_colorspace* colorspace, const float* co
                  fz_color_params params);
 
 /// A component of an `RgbaColor` as the nearest of 0..255.
-inline int toColorByte(float component) {
-    return static_cast<int>(component * 255 + 0.5f);
+inline uint8_t toColorByte(float component) {
+    return static_cast<uint8_t>(component * 255 + 0.5f);
 }
 
 }  // namespace lumvex

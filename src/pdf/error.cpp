@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cstdio>
-#include <string>
 
 namespace lumvex {
 
+void printError(const QString& message) {
+    std::fprintf(stderr, "error: %s\n", qUtf8Printable(message));
+}
+
 void raiseError(const QString& message) {
-    const std::string text = message.toStdString();
-    std::fprintf(stderr, "error: %s\n", text.c_str());
-    throw PdfError(text);
+    printError(message);
+    throw PdfError(message.toStdString());
 }
 
 void detail::runTrapped(fz_context* context, void (*call)(void*), void* argument) {

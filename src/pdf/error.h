@@ -17,7 +17,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Prints "error: <message>" to standard error, as MuPDF does for its own errors, and throws `PdfError`.
+/// Prints "error: <message>" to standard error, as MuPDF does for its own errors.
+void printError(const QString& message);
+
+/// Prints the message and throws it as a `PdfError`.
 [[noreturn]] void raiseError(const QString& message);
 
 namespace detail {

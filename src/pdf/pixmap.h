@@ -4,8 +4,13 @@
 
 namespace lumvex {
 
-/// Whether an RGBA pixmap over `box` stays within 2 GiB.
-bool fitsInPixmap(const fz_irect& box);
+constexpr unsigned char kWhiteSample = 255;
+
+/// The matrix from points to pixels at this resolution.
+fz_matrix zoomTo(float dpi);
+
+/// The size of an RGBA pixmap over `box`. Throws `PdfError` when that is more than 2 GiB.
+size_t checkedPixmapBytes(const fz_irect& box);
 
 /// An opaque white DeviceRGB pixmap with alpha over `box`. Throws `PdfError`, before any memory is taken when the box
 /// is too large.

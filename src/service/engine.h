@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "base/file_stream.h"
+#include "pdf/handles.h"
+#include "service/page_canvas.h"
+#include "service/page_extraction.h"
+#include "service/request.h"
+#include "service/work_folder.h"
+
+namespace lumvex {
+
+/// Runs conversions, one at a time in a process, on the calling thread. It reports progress and notices a request to
+/// stop through the state in "base/job_state.h".
+class CConvertEngine {
+public:
+    /// Loads the CMap plug-ins of the resource directory, creates the work folder and prints its path.
+    explicit CConvertEngine(QString resourceDir);
+
+    /// Runs one job. However it ends, the work folder is empty afterwards and the engine is ready for the next.
+    ConvertResult convertDocument(const ConvertRequest& request, const ConvertOptions& options);
+
+    /// The number of pages, or -1 when the document does not open with this password.
+    int checkDocument(const QString& path, const QByteArray& password);
+
+    /// The work folder with a closing "/", created anew if someone has removed it, and published to the writers. Empty
+    /// when it cannot be created.
+    QString makeTempDir();
+
+private:
+    // engine.cpp: the job loop
+    void loadCMapPlugins();
+    bool openDocument(const QString& path, const QByteArray& password);
+    void closeDocument();
+    bool runJob(const ConvertRequest& request, const ConvertOptions& options);
+
+    // output.cpp: what depends on the output type. These and the drivers fail by returning false or by throwing.
+    bool beginOutput(const ConvertRequest& request, const ConvertOptions& options);
+    /// `position` is the place of `page` in the page list. Both count from 1.
+    bool convertPage(const ConvertRequest& request, int position, int page, const ConvertOptions& options);
+    bool endOutput(const ConvertRequest& request);
+    /// Drops what a job has left unsaved.
+    void releaseOutput();
+
+    // The page drivers, each in a file named after its output.
+    bool convertPageToImage(const ConvertRequest& request, int page, const ConvertOptions& options);
+    bool convertPageToText(int page, const ConvertOptions& options);
+
+    // driver_steps.cpp: what the drivers share
+    PageData extractPage(int page, const ExtractOptions& options);
+    /// Stamps the canvas if the options ask for a watermark.
+    void stampWatermark(const ConvertOptions& options);
+    /// Moves the progress through the page's window once the page is extracted, and once its lines are cleaned.
+    static void reportExtracted(const ConvertOptions& options);
+    static void reportCleaned(const ConvertOptions& options);
+
+    QString resourceDir_;
+    WorkFolder workFolder_;
+
+    // These live for one job.
+    ContextHandle context_;
+    DocumentHandle document_;
+    PageCanvas canvas_;
+    std::vector<int> pageList_;
+    CFileStream textFile_;
+};
+
+}  // namespace lumvex

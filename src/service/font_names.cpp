@@ -1,0 +1,88 @@
+#include "service/font_names.h"
+
+#include <memory>
+#include <span>
+
+#include <fontconfig/fontconfig.h>
+
+#include "base/utf8.h"
+
+namespace lumvex {
+namespace {
+
+constexpr size_t kMaxFamilyBytes = 31;
+
+template <typename T>
+using FontconfigPtr = std::unique_ptr<T, void (*)(T*)>;
+
+QStringList listInstalledFamilies() {
+    // A configuration of our own leaves the host's alone.
+    const FontconfigPtr<FcConfig> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    const FcFontSet* fonts = config ? FcConfigGetFonts(config.get(), FcSetSystem) : nullptr;
+    if (!fonts)
+        return {};
+
+    QStringList families;
+    for (const FcPattern* font : std::span(fonts->fonts, fonts->nfont)) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch)
+            families.append(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+    }
+    families.sort(Qt::CaseInsensitive);
+    return families;
+}
+
+/// Cuts `ending` off a name that has it at its end and nowhere before.
+bool chopEnding(QString& name, const QString& ending) {
+    const bool found = name.endsWith(ending) && name.indexOf(ending) == name.size() - ending.size();
+    if (found)
+        name.chop(ending.size());
+    return found;
+}
+
+MappedFont parseFontName(QString name, const FontFamilies& families) {
+    if (chopEnding(name, "+FPEF"))
+        return {.family = name};
+
+    name.remove(0, name.indexOf('+') + 1);
+    if (const QLatin1String maker("Adobe"); name.startsWith(maker))
+        name.remove(0, maker.size());
+    chopEnding(name, "MT");
+    if (name == "Times-Roman")
+        return {.family = "Times New Roman"};
+
+    MappedFont font;
+    for (const char separator : {'-', ',', ' '}) {
+        if (const int at = name.lastIndexOf(separator); at >= 0) {
+            const QString style = name.mid(at + 1).toLower();
+            font.bold |= style.contains("bold");
+            font.italic |= style.contains("italic");
+            name.truncate(at);
+        }
+    }
+    chopEnding(name, "PS");
+    font.family = families.resolve(name);
+    return font;
+}
+
+}  // namespace
+
+FontFamilies::FontFamilies(const QStringList& families) {
+    for (auto family = families.rbegin(); family != families.rend(); ++family) {
+        byName_.insert(*family, *family);
+        byName_.insert(QString(*family).remove(' '), *family);
+    }
+}
+
+const FontFamilies& FontFamilies::installed() {
+    static const FontFamilies families(listInstalledFamilies());
+    return families;
+}
+
+MappedFont mapFontName(const QString& pdfName, const FontFamilies& families) {
+    MappedFont font = parseFontName(pdfName, families);
+    font.family = QString::fromStdString(utf16ToUtf8(font.family, kMaxFamilyBytes));
+    return font;
+}
+
+}  // namespace lumvex

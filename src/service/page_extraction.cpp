@@ -1,0 +1,107 @@
+#include "service/page_extraction.h"
+
+#include "base/job_state.h"
+#include "layout/table_detection.h"
+#include "pdf/document.h"
+#include "pdf/draw_device.h"
+#include "pdf/pixmap.h"
+#include "pdf/replay.h"
+#include "pdf/split_device.h"
+#include "service/image_regions.h"
+#include "service/text_decorations.h"
+#include "service/text_lines.h"
+
+namespace lumvex {
+namespace {
+
+void stopIfCancelled() {
+    if (isCancelled())
+        raiseError("extractPageData stoped.");
+}
+
+/// Interprets a page once, and lets each step of the analysis take its nodes from the recording.
+class PageAnalysis {
+public:
+    PageAnalysis(PageData& data, const ExtractOptions& options, const fz_matrix& matrix, fz_pixmap& pixmap)
+        : context_(data.page.context()),
+          data_(data),
+          options_(options),
+          matrix_(matrix),
+          scissor_(fz_pixmap_bbox(context_, &pixmap)),
+          list_(recordPage(data.page)),
+          textPage_{.mediabox = boundPage(data.page)},
+          device_(fz_new_split_device(context_, &sheet_, &textPage_, pixmap)) {}
+
+    void run(int page) {
+        const bool hasText =
+            options_.detectTables && detectRulingTables(list_, data_.cells, options_.dpi, options_.yOffset);
+        if (options_.mode == ExtractMode::Text)
+            readText();
+        if (options_.collectRegions)
+            saveRegions(page, hasText);
+        stopIfCancelled();
+        if (options_.paintBackground)
+            replay(ReplayMode::WithoutText);
+        callPdf(context_, fz_close_device, device_.get());
+    }
+
+private:
+    void replay(ReplayMode mode) {
+        fz_run_marked_display_list(context_, list_, *device_, matrix_, scissor_, nullptr, mode);
+    }
+
+    void readText() {
+        replay(ReplayMode::TextOnly);
+        fz_flush_device(context_, device_.get());
+        data_.lines = buildTextLines(
+            textPage_,
+            {.dpi = options_.dpi, .integerFontSizes = options_.integerFontSizes, .yOffset = options_.yOffset});
+        detectTextDecorations(list_, data_.lines, options_.dpi, options_.yOffset);
+    }
+
+    void saveRegions(int page, bool hasText) {
+        data_.regions = collectImageRegions(
+            list_,
+            {.page = textPage_.mediabox, .imagesOnly = options_.mode == ExtractMode::Images, .hasText = hasText});
+        RegionFiles files = options_.regionFiles;
+        if (files.folder.isEmpty())
+            files.folder = getTempDir();
+        extractImageInPage(context_, list_, data_.regions, options_.dpi, page, files);
+
+        if (options_.keepRegionMarks)
+            return;
+        for (const ImageRegion& region : std::as_const(data_.regions)) {
+            for (const int seq : region.nodes)
+                list_.nodes[seq].mark = CNodeUse::Background;
+        }
+    }
+
+    fz_context* context_;
+    PageData& data_;
+    const ExtractOptions& options_;
+    fz_matrix matrix_;
+    fz_irect scissor_;
+    fz_marked_display_list list_;
+    fz_text_sheet sheet_;
+    fz_text_page textPage_;
+    DeviceHandle device_;
+};
+
+}  // namespace
+
+PageData extractPageData(const DocumentHandle& document, int page, const ExtractOptions& options, PageCanvas& canvas) {
+    PageData data{.page = loadPage(document, page)};
+    const fz_matrix matrix = zoomTo(options.dpi);
+    const fz_irect box = fz_round_rect(fz_transform_rect(boundPage(data.page), matrix));
+    data.box = {box.x0, box.y0, box.x1, box.y1};
+    canvas.beginPage(document.context(), box);
+
+    if (options.mode == ExtractMode::WholePage)
+        runPage(data.page, *fz_new_extended_draw_device(document.context(), canvas.pixmap()), matrix);
+    else
+        PageAnalysis(data, options, matrix, canvas.pixmap()).run(page);
+    stopIfCancelled();
+    return data;
+}
+
+}  // namespace lumvex

@@ -1,0 +1,49 @@
+#include "service/page_links.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lumvex {
+namespace {
+
+constexpr std::array kWebSchemes = {"http:", "https:", "ftp:", "ftps:", "mailto:", "news:", "tel:"};
+
+bool isWebAddress(const QByteArray& uri) {
+    const QByteArray lower = uri.toLower();
+    return std::ranges::any_of(kWebSchemes, [&](const char* scheme) { return lower.startsWith(scheme); });
+}
+
+bool hasCornerIn(const PixelBox& box, const PixelBox& area) {
+    const auto across = [&](int x) { return x >= area.left && x <= area.right; };
+    const auto down = [&](int y) { return y >= area.top && y <= area.bottom; };
+    return (across(box.left) || across(box.right)) && (down(box.top) || down(box.bottom));
+}
+
+}  // namespace
+
+QList<WebLink> loadWebLinks(const PageHandle& page, float dpi) {
+    const auto links = LinkHandle::from(page.context(), fz_load_links, page.get());
+    QList<WebLink> webLinks;
+    for (const fz_link* link = links.get(); link; link = link->next) {
+        if (!isWebAddress(link->uri))
+            continue;
+        const auto [x0, y0, x1, y1] = link->rect;
+        webLinks.append({{pixelsFromPoints(x0, dpi), pixelsFromPoints(y0, dpi), pixelsFromPoints(x1, dpi),
+                          pixelsFromPoints(y1, dpi)},
+                         link->uri});
+    }
+    return webLinks;
+}
+
+void attachLinks(TextLine& line, const QList<WebLink>& links) {
+    for (TextSpan& span : line.spans) {
+        for (const WebLink& link : links) {
+            if (hasCornerIn(link.box, span.box) || hasCornerIn(span.box, link.box)) {
+                span.link = link.uri;
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace lumvex

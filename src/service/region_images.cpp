@@ -1,0 +1,74 @@
+#include "service/region_images.h"
+
+#include <QDir>
+#include <algorithm>
+
+#include "base/job_state.h"
+#include "pdf/pixmap.h"
+#include "pdf/replay.h"
+#include "pdf/split_device.h"
+#include "service/image_formats.h"
+#include "service/image_regions.h"
+
+namespace lumvex {
+namespace {
+
+constexpr float kRegionDpi = 150;
+constexpr float kPictureSidePoints = 10;
+
+fz_irect pixelsOf(const PointBox& box, float dpi) {
+    return fz_round_rect(fz_transform_rect(toFzRect(box), zoomTo(dpi)));
+}
+
+QString fileNameOf(int page, int number, const RegionFiles& files) {
+    const QString stem = files.name ? *files.name + QString::asprintf("-%04d(%d)", page, number)
+                                    : QString::asprintf("bg%03d%05d", page, number + 1);
+    return stem + '.' + files.format;
+}
+
+PixmapHandle drawRegion(fz_context* context, const fz_marked_display_list& list, const ImageRegion& region) {
+    const fz_irect pixels = pixelsOf(region.box, kRegionDpi);
+    PixmapHandle pixmap =
+        newWhitePixmap(context, {0, 0, std::max(pixels.x1 - pixels.x0, 1), std::max(pixels.y1 - pixels.y0, 1)});
+
+    const DeviceHandle device = fz_new_split_device(context, nullptr, nullptr, *pixmap);
+    const fz_matrix toPixmap = fz_concat(fz_translate(-region.box.x0, -region.box.y0), zoomTo(kRegionDpi));
+    for (const int seq : region.nodes) {
+        if (isCancelled())
+            break;
+        drawNodeAlone(context, list.nodes[seq], *device, toPixmap);
+    }
+    callPdf(context, fz_close_device, device.get());
+    return pixmap;
+}
+
+}  // namespace
+
+bool isTooLargeToDraw(const fz_rect& region, const fz_rect& page) {
+    // Within this bound a region takes about as much memory as its page does at 300 dpi.
+    constexpr float kMaxPageSides = 2;
+    const float longest = kMaxPageSides * std::max(page.x1 - page.x0, page.y1 - page.y0);
+    return !(region.x1 - region.x0 <= longest && region.y1 - region.y0 <= longest);
+}
+
+void extractImageInPage(fz_context* context, const fz_marked_display_list& list, QList<ImageRegion>& regions, float dpi,
+                        int page, const RegionFiles& files) {
+    int number = 0;
+    for (ImageRegion& region : regions) {
+        if (isCancelled())
+            raiseError("extractImageInPage stoped.");
+        const PixmapHandle pixmap = drawRegion(context, list, region);
+        region.imageFile = fileNameOf(page, ++number, files);
+        region.imagePath = QDir(files.folder).filePath(region.imageFile);
+        writePixmap(context, *pixmap, region.imagePath, files.format);
+
+        const fz_irect pixels = pixelsOf(region.box, dpi);
+        region.pixelBox = {pixels.x0, pixels.y0, pixels.x1, pixels.y1};
+        region.imageWidth = pixmap->w;
+        region.imageHeight = pixmap->h;
+        region.isPicture = region.kind != RegionKind::Frame && region.box.width() > kPictureSidePoints &&
+                           region.box.height() > kPictureSidePoints;
+    }
+}
+
+}  // namespace lumvex

@@ -1,0 +1,98 @@
+#include "service/text_decorations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/job_state.h"
+#include "base/units.h"
+
+namespace lumvex {
+namespace {
+
+struct UnderlineCandidate {
+    PixelBox box{};  ///< a pixel wider than the drawing to the left, the top and the right
+    fz_display_node* node = nullptr;
+};
+
+// In points, for a font size in points.
+double thinnestUnderline(double fontSize) {
+    return 0.04 * fontSize;
+}
+
+double thickestUnderline(double fontSize) {
+    return 0.1 * fontSize + 0.3;
+}
+
+float largestFontSize(const QList<TextLine>& lines) {
+    float largest = 0;
+    for (const TextLine& line : lines) {
+        for (const TextSpan& span : line.spans)
+            largest = std::max(largest, span.fontSize);
+    }
+    return std::trunc(largest);
+}
+
+bool isThinBar(const fz_display_node& node, double maxHeight) {
+    const bool isFree = node.mark == CNodeUse::Background || node.mark == CNodeUse::Graphics;
+    if (!isFree || node.inDefinition || !node.paintsPath() || node.height() > maxHeight)
+        return false;
+    const int elements = node.cmd == NodeCommand::FillPath ? kRectangleElements : kSegmentElements;
+    return countPathElements(node.pathItems()) == elements;
+}
+
+std::vector<UnderlineCandidate> findCandidates(fz_marked_display_list& list, double maxHeight, float dpi, int yOffset) {
+    const auto pixel = [dpi](double points, int shift) { return roundToPixel(points * dpi / kPointsPerInch + shift); };
+    std::vector<UnderlineCandidate> candidates;
+    for (fz_display_node& node : list.nodes) {
+        if (isThinBar(node, maxHeight)) {
+            const auto [x0, y0, x1, y1] = node.rect;
+            candidates.push_back({{pixel(x0, -1), pixel(y0, yOffset - 1), pixel(x1, 1), pixel(y1, yOffset)}, &node});
+        }
+    }
+    return candidates;
+}
+
+/// An underline need not run under a leading or a trailing space.
+PixelBox boxWithoutOuterSpaces(const TextSpan& span) {
+    PixelBox box = span.box;
+    if (span.charCount() > 1 && span.text.startsWith(' '))
+        box.left = span.charBoxes[1].left;
+    if (span.charCount() > 1 && span.text.endsWith(' '))
+        box.right = span.charBoxes[span.charCount() - 2].right;
+    return box;
+}
+
+int middleOf(const PixelBox& box) {
+    return box.top + box.height() / 2;
+}
+
+bool underlines(const UnderlineCandidate& candidate, const TextSpan& span, const PixelBox& text) {
+    const PixelBox& bar = candidate.box;
+    if (bar.left > text.left || bar.right < text.right || bar.top > text.bottom || middleOf(bar) < middleOf(text))
+        return false;
+    const fz_display_node& node = *candidate.node;
+    return node.height() >= thinnestUnderline(span.fontSize) && node.height() <= thickestUnderline(span.fontSize) &&
+           toColorByte(node.rgba.red) == span.red && toColorByte(node.rgba.green) == span.green &&
+           toColorByte(node.rgba.blue) == span.blue;
+}
+
+}  // namespace
+
+void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines, float dpi, int yOffset) {
+    const auto candidates = findCandidates(list, thickestUnderline(largestFontSize(lines)), dpi, yOffset);
+    for (TextLine& line : lines) {
+        if (isCancelled())
+            return;
+        for (TextSpan& span : line.spans) {
+            const PixelBox text = boxWithoutOuterSpaces(span);
+            const auto found = std::ranges::find_if(candidates, [&](auto& bar) { return underlines(bar, span, text); });
+            if (found != candidates.end()) {
+                span.underline = true;
+                found->node->mark = CNodeUse::Underline;
+            }
+        }
+    }
+}
+
+}  // namespace lumvex

@@ -1,0 +1,133 @@
+#include "service/text_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "base/job_state.h"
+#include "base/units.h"
+#include "service/font_names.h"
+
+namespace lumvex {
+namespace {
+
+constexpr float kOverprintShare = 0.7f;
+
+/// Whether `later` repeats `earlier` in nearly the same place, which is how pages fake bold type.
+bool overprints(const fz_text_char& later, const fz_text_char& earlier) {
+    if (later.c != earlier.c)
+        return false;
+    const fz_rect& box = later.box;
+    const fz_rect common = fz_intersect_rect(box, earlier.box);
+    if (common.x1 - common.x0 <= kOverprintShare * (box.x1 - box.x0) ||
+        common.y1 - common.y0 <= kOverprintShare * (box.y1 - box.y0))
+        return false;
+
+    // On a slanting line the upright boxes of a doubled letter cover each other too.
+    const auto [dx, dy] = later.advance;
+    const float moved = (box.x0 - earlier.box.x0) * dx + (box.y0 - earlier.box.y0) * dy;
+    return std::abs(moved) <= (1 - kOverprintShare) * (dx * dx + dy * dy);
+}
+
+void appendCharacter(TextSpan& span, int code, const PixelBox& box) {
+    const uint valid = code >= 0 && code <= QChar::LastValidCodePoint ? code : QChar::ReplacementCharacter;
+    if (QChar::requiresSurrogates(valid)) {
+        span.text.append(QChar(QChar::highSurrogate(valid))).append(QChar(QChar::lowSurrogate(valid)));
+        span.charBoxes << box << box;
+    } else {
+        span.text.append(QChar(valid));
+        span.charBoxes << box;
+    }
+}
+
+class SpanBuilder {
+public:
+    explicit SpanBuilder(const TextLineOptions& options) : options_(options) {}
+
+    /// Nothing for a span that shows nothing.
+    std::optional<TextSpan> build(const fz_styled_text_span& source) {
+        TextSpan span = blankSpanIn(*source.style);
+        std::optional<PixelBox> extent;
+        std::optional<PixelBox> extentWithoutSpaces;
+        kept_.clear();
+        for (const fz_text_char& character : source.chars) {
+            if (std::ranges::any_of(kept_, [&](const fz_text_char* kept) { return overprints(character, *kept); }))
+                continue;
+            const PixelBox box = toPixels(character.box);
+            extent = box.united(extent.value_or(box));
+            if (character.c != ' ')
+                extentWithoutSpaces = box.united(extentWithoutSpaces.value_or(box));
+            if (isKeptTextChar(character.c)) {
+                appendCharacter(span, character.c, box);
+                kept_.push_back(&character);
+            }
+        }
+        if (span.text.isEmpty() || !extentWithoutSpaces)
+            return std::nullopt;
+        span.box = {extent->left, extentWithoutSpaces->top, extent->right, extentWithoutSpaces->bottom};
+        return span;
+    }
+
+private:
+    PixelBox toPixels(const fz_rect& box) const {
+        const double down = options_.yOffset;
+        return {roundToPixel(box.x0), roundToPixel(box.y0 + down), roundToPixel(box.x1), roundToPixel(box.y1 + down)};
+    }
+
+    float pointSize(const fz_text_style& style) const {
+        // The way to pixels and back must not leave 12 points at 11.999999, which would be cut to 11.
+        constexpr double kStepsPerPoint = 1000;
+        const double points =
+            truncateToInt(style.size * kPointsPerInch / options_.dpi * kStepsPerPoint + 0.5) / kStepsPerPoint;
+        return static_cast<float>(options_.integerFontSizes ? std::trunc(points) : points);
+    }
+
+    const TextSpan& blankSpanIn(const fz_text_style& style) {
+        const auto [entry, isNew] = blankSpans_.try_emplace(&style);
+        if (isNew) {
+            const MappedFont font = mapFontName(QString::fromUtf8(style.font->name), FontFamilies::installed());
+            entry->second = {.fontName = font.family,
+                             .fontSize = pointSize(style),
+                             .bold = font.bold || style.font->flags.fake_bold,
+                             .italic = font.italic || style.font->flags.fake_italic,
+                             .red = toColorByte(style.color.red),
+                             .green = toColorByte(style.color.green),
+                             .blue = toColorByte(style.color.blue)};
+        }
+        return entry->second;
+    }
+
+    TextLineOptions options_;
+    std::unordered_map<const fz_text_style*, TextSpan> blankSpans_;
+    std::vector<const fz_text_char*> kept_;
+};
+
+}  // namespace
+
+bool isKeptTextChar(int code) {
+    return code >= ' ' || code == '\t' || code == '\n' || code == '\r';
+}
+
+QList<TextLine> buildTextLines(const fz_text_page& page, const TextLineOptions& options) {
+    SpanBuilder builder(options);
+    QList<TextLine> lines;
+    for (const fz_text_block& block : page.blocks) {
+        for (const fz_text_line& source : block.lines) {
+            if (isCancelled())
+                return lines;
+            TextLine line;
+            for (const fz_styled_text_span& sourceSpan : source.spans) {
+                if (const std::optional<TextSpan> span = builder.build(sourceSpan))
+                    line.spans.append(*span);
+            }
+            if (!line.spans.isEmpty()) {
+                line.fitBoxToSpans();
+                lines.append(line);
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace lumvex
