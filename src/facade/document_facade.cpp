@@ -7,12 +7,14 @@
 #include "base/units.h"
 #include "docx/docx_writer.h"
 #include "image/image_reader.h"
+#include "pptx/pptx_writer.h"
 #include "xlsx/xlsx_writer.h"
 
 namespace lumvex {
 namespace {
 
 constexpr float kDocxMinParagraphTwips = 14;
+constexpr float kPptxMinParagraphTwips = 10;
 
 int twipsFromPixels(double pixels, float dpi) {
     return roundToPixel(pixels * kTwipsPerInch / dpi);
@@ -38,6 +40,12 @@ void CDocumentFacade::createDocx(int pageCount) {
     startDocument(kDocxMinParagraphTwips);
 }
 
+void CDocumentFacade::createPptx(int pageCount) {
+    discard();
+    pptx_ = std::make_unique<CPptxWriter>(pageCount);
+    startDocument(kPptxMinParagraphTwips);
+}
+
 void CDocumentFacade::createXlsx(const QString& target, int pageCount, bool sheetPerPage) {
     discard();
     xlsx_ = std::make_unique<CXlsxWriter>(target, sheetPerPage ? pageCount : 1);
@@ -49,18 +57,32 @@ bool CDocumentFacade::saveDocx(const QString& target) {
     return writer && writer->save(target) == SaveResult::Saved;
 }
 
+bool CDocumentFacade::savePptx(const QString& target) {
+    const auto writer = std::move(pptx_);
+    return writer && writer->save(target) == SaveResult::Saved;
+}
+
 bool CDocumentFacade::saveXlsx() {
     const auto writer = std::move(xlsx_);
     return writer && writer->save() == SaveResult::Saved;
 }
 
 void CDocumentFacade::discard() {
-    xlsx_.reset();
     docx_.reset();
+    pptx_.reset();
+    xlsx_.reset();
 }
 
 void CDocumentFacade::setDocxPageSize(int position, float dpi, int width, int height) {
     startPage(position, dpi, width, height);
+}
+
+void CDocumentFacade::setPptxSlideSize(int position, float dpi, int width, int height) {
+    startPage(position, dpi, width, height);
+    if (pptx_ && currentPage()) {
+        const std::int64_t emuPerPixel = truncateToInt(kEmuPerInch / dpi);
+        pptx_->growSlideSize({saturateToInt(width * emuPerPixel), saturateToInt(height * emuPerPixel)});
+    }
 }
 
 bool CDocumentFacade::addPicture(const ImageRegion& region, float dpi, bool behindText) {
@@ -145,6 +167,8 @@ bool CDocumentFacade::addSheetTable(int position, int pageNumber, const GridCont
 }
 
 CDocumentBase* CDocumentFacade::document() const {
+    if (pptx_)
+        return &pptx_->document();
     return docx_ ? &docx_->document() : nullptr;
 }
 

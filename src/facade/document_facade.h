@@ -12,6 +12,7 @@
 namespace lumvex {
 
 class CDocxWriter;
+class CPptxWriter;
 class CXlsxWriter;
 
 /// Turns the laid-out pages of a job into a DOCX, PPTX or XLSX file.
@@ -29,17 +30,21 @@ public:
     static void setTempPath(const QString& folder);
 
     void createDocx(int pageCount);
+    void createPptx(int pageCount);
     /// Without `sheetPerPage` the workbook has one sheet.
     void createXlsx(const QString& target, int pageCount, bool sheetPerPage);
 
     /// True when the file has been saved. The writer goes either way.
     [[nodiscard]] bool saveDocx(const QString& target);
+    [[nodiscard]] bool savePptx(const QString& target);
     [[nodiscard]] bool saveXlsx();
     /// Drops the writer and all that it holds, unsaved.
     void discard();
 
     /// Starts the page at `position`, counted from 1, afresh. Its size is in pixels at `dpi`.
     void setDocxPageSize(int position, float dpi, int width, int height);
+    /// The same for a slide. The presentation grows to hold its largest page.
+    void setPptxSlideSize(int position, float dpi, int width, int height);
 
     /// Mark the end of a page. No writer has anything left to do by then.
     void endDocxPage() {}
@@ -74,6 +79,7 @@ private:
     void startPage(int position, float dpi, int width, int height);
 
     std::unique_ptr<CDocxWriter> docx_;
+    std::unique_ptr<CPptxWriter> pptx_;
     std::unique_ptr<CXlsxWriter> xlsx_;
     bool sheetPerPage_ = false;
     ParagraphRules paragraphRules_;
