@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "base/file_system.h"
+#include "facade/document_facade.h"
+#include "image/jpeg_encoder.h"
+#include "support/archive.h"
+#include "support/files.h"
+#include "support/page_records.h"
+
+namespace lumvex::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr float kDpi = 300;
+
+/// A grid with a row for each line.
+QList<GridCell> rowsFor(const QList<TextLine>& lines) {
+    QList<GridCell> cells;
+    for (int row = 0; row < lines.size(); ++row)
+        cells.append({.row = row, .lineIndex = row});
+    return cells;
+}
+
+/// The exact height of each paragraph that `paragraphs` selects.
+Strings heightsOf(const Archive& docx, const std::string& paragraphs = "//w:body/w:p") {
+    const Xml styles = docx.xml("word/styles.xml");
+    Strings heights;
+    for (const std::string& id : docx.xml("word/document.xml").all(paragraphs + "/w:pPr/w:pStyle/@w:val"))
+        heights.push_back(styles.text("//w:style[@w:styleId='" + id + "']//w:spacing[@w:lineRule='exact']/@w:line"));
+    return heights;
+}
+
+class Facade : public testing::Test {
+protected:
+    Facade() { CDocumentFacade::setTempPath(workDir.path()); }
+
+    void startDocx() {
+        facade.createDocx(1);
+        facade.setDocxPageSize(1, kDpi, 2480, 3508);
+    }
+
+    Archive saveDocx() {
+        EXPECT_TRUE(facade.saveDocx(target));
+        return Archive(target);
+    }
+
+    void addText(const QList<TextLine>& lines, int top, int bottom, bool lastBlock) {
+        EXPECT_TRUE(facade.addFlowText(lines, rowsFor(lines), {0, top, 2480, bottom}, lastBlock));
+    }
+
+    QString writeJpeg() const {
+        return folder.write("picture.jpg", encodeJpegToMemory(*createDib(8, 8, kRgb565Bits))->toStdString());
+    }
+
+    TempDir workDir;
+    TempDir folder;
+    QString target = folder.path("out");
+    CDocumentFacade facade;
+
+    const QList<TextLine> cellLines{lineOf("cell", {0, 0, 100, 40})};
+    const QList<TableCell> noRules;
+    const CellGrid oneCell{.columnWidths = {500}, .rowHeights = {100}, .cells = {{.lineIndex = 0}}};
+    const GridContent table{oneCell, cellLines, noRules, kDpi};
+};
+
+TEST_F(Facade, StacksBlocksDownThePage) {
+    startDocx();
+    addText({lineOf("one", {0, 200, 90, 250}), lineOf("two", {0, 252, 90, 301})}, 0, 1000, false);
+    ASSERT_TRUE(facade.addTable(table, {301, 1000, 801, 1100}));
+    addText({}, 1100, 1108, false);
+    addText({}, 1108, 1118, false);
+    addText({lineOf("three", {0, 1200, 90, 1250})}, 1150, 3508, true);
+    const Archive docx = saveDocx();
+    const Xml body = docx.xml("word/document.xml");
+
+    EXPECT_EQ(body.all("//w:pgSz/@w:w | //w:pgSz/@w:h"), (Strings{"11904", "16838"}));
+    EXPECT_EQ(body.all("//w:body/*"), (Strings{"", "one", "two", "", "cell", "", "", "three", ""}));
+    EXPECT_EQ(heightsOf(docx), (Strings{"960", "240", "244", "3336", "28", "240", "240"}));
+    EXPECT_EQ(body.all("//w:tblW/@w:w | //w:tblInd/@w:w"), (Strings{"2400", "1445"}));
+}
+
+TEST_F(Facade, TabsAcrossToEachSpan) {
+    startDocx();
+    addText({lineOf({spanOf("a", {100, 0, 200, 50}), spanOf("b", {250, 0, 300, 50}), spanOf("c", {303, 0, 350, 50}),
+                     spanOf("d", {350, 0, 400, 50})})},
+            0, 3508, true);
+    const Xml body = saveDocx().xml("word/document.xml");
+
+    EXPECT_EQ(body.count("//w:r[w:tab][w:rPr/w:rStyle/@w:val='Character0'][w:rPr/w:sz/@w:val=19]"), 20);
+    EXPECT_EQ(body.count("//w:r[w:tab][w:rPr/w:rStyle/@w:val='Character1']"), 10);
+    EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "", "c", "d"}));
+}
+
+TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {
+    startDocx();
+    const QList<TextLine> lines{lineOf("boxed", {0, 10, 90, 60})};
+    EXPECT_TRUE(facade.addTextFrame({}, {{}}, {0, 0, 100, 100}));
+    EXPECT_TRUE(facade.addTextFrame(lines, rowsFor(lines), twipsFromPixels({300, 600, 1500, 900}, kDpi)));
+    const Archive docx = saveDocx();
+
+    EXPECT_THAT(docx.xml("word/document.xml").all("//v:shape/@style"),
+                testing::ElementsAre(testing::HasSubstr("margin-left:72pt;margin-top:144pt;width:288pt;height:72pt")));
+    EXPECT_EQ(heightsOf(docx, "//w:txbxContent/w:p"), (Strings{"48", "240"}));
+}
+
+TEST_F(Facade, ConsumesThePictureFilesThatItCanLoad) {
+    startDocx();
+    const QString broken = folder.write("broken.jpg", "no picture");
+    EXPECT_FALSE(facade.addPicture({.imagePath = broken}, kDpi, true));
+    EXPECT_TRUE(facade.addPicture({.pixelBox = {300, 600, 900, 750}, .imagePath = writeJpeg()}, kDpi, false));
+    EXPECT_EQ(folder.files(), Strings{"broken.jpg"});
+
+    const Xml body = saveDocx().xml("word/document.xml");
+    EXPECT_EQ(body.all("//@behindDoc | //wp:posOffset | //wp:extent/@*"),
+              (Strings{"0", "914400", "1828800", "1828800", "457200"}));
+}
+
+TEST_F(Facade, AddsNothingWithoutAPageAndSavesAWriterOnlyOnce) {
+    const auto expectRefusals = [&] {
+        EXPECT_FALSE(facade.addFlowText({}, {}, {}, true));
+        EXPECT_FALSE(facade.addTextFrame(cellLines, oneCell.cells, {}));
+        EXPECT_FALSE(facade.addTable(table, {}));
+        EXPECT_FALSE(facade.addPicture({.imagePath = writeJpeg()}, kDpi, true));
+        EXPECT_FALSE(facade.addSheetTable(1, 1, table, writeJpeg()));
+    };
+    expectRefusals();
+    startDocx();
+    facade.setDocxPageSize(2, kDpi, 100, 100);
+    expectRefusals();
+
+    EXPECT_FALSE(facade.saveDocx(folder.path("missing/out")));
+    EXPECT_FALSE(facade.saveDocx(target));
+    EXPECT_FALSE(sysFileExists(target));
+}
+
+TEST_F(Facade, SizesSlidesForTheLargestPage) {
+    startDocx();  // left over from a cancelled job
+    facade.createPptx(2);
+    facade.setPptxSlideSize(1, kDpi, 2480, 1000);
+    addText({lineOf("first", {0, 0, 90, 50})}, 0, 1000, true);
+    facade.setPptxSlideSize(2, kDpi, 2000, 3508);
+    addText({lineOf("second", {0, 0, 90, 50})}, 0, 3508, true);
+    ASSERT_TRUE(facade.savePptx(target));
+
+    const Archive pptx(target);
+    EXPECT_EQ(pptx.xml("ppt/presentation.xml").all("//p:sldSz/@cx | //p:sldSz/@cy"), (Strings{"7559040", "10692384"}));
+    EXPECT_EQ(pptx.xml("ppt/slides/slide2.xml").all("//a:t"), Strings{"second"});
+}
+
+TEST_F(Facade, FillsASheetForEachPageOrOneForAll) {
+    for (const auto& [sheetPerPage, names] :
+         {std::pair{true, Strings{"Page 4", "Page 9"}}, std::pair{false, Strings{"All Page"}}}) {
+        facade.createXlsx(target, 2, sheetPerPage);
+        const QString picture = writeJpeg();
+        EXPECT_FALSE(facade.addSheetTable(1, 4, table, folder.path("missing.jpg")));
+        EXPECT_TRUE(facade.addSheetTable(1, 4, table, picture));
+        EXPECT_TRUE(facade.addSheetTable(2, 9, table, picture));
+        ASSERT_TRUE(facade.saveXlsx());
+
+        const Archive xlsx(target);
+        EXPECT_EQ(xlsx.faults(), Strings{});
+        EXPECT_EQ(xlsx.xml("xl/workbook.xml").all("//sheet/@name"), names);
+        EXPECT_EQ(xlsx.xml("xl/sharedStrings.xml").all("//t"), Strings{"cell"});
+    }
+}
+
+}  // namespace
+}  // namespace lumvex::test
