@@ -100,8 +100,7 @@ void candidatesToTableCells(const std::vector<CellCandidate>& candidates, QList<
                             int yOffset) {
     for (const CellCandidate& candidate : candidates)
         cells.append(toTableCell(candidate, dpi, yOffset));
-    for (auto first = cells.begin(); first != cells.end() && !isCancelled(); ++first)
-        std::for_each(first + 1, cells.end(), [&](TableCell& other) { snapEdges(first->box, other.box); });
+    snapCellEdges(cells);
 }
 
 }  // namespace
@@ -126,6 +125,11 @@ bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, f
     assignCellFills(candidates, std::move(filledAreas));
     candidatesToTableCells(candidates, cells, dpi, yOffset);
     return true;
+}
+
+void snapCellEdges(QList<TableCell>& cells) {
+    for (auto first = cells.begin(); first != cells.end() && !isCancelled(); ++first)
+        std::for_each(first + 1, cells.end(), [&](TableCell& other) { snapEdges(first->box, other.box); });
 }
 
 }  // namespace lumvex

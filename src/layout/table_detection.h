@@ -13,4 +13,7 @@ namespace lumvex {
 /// Every path node of `list` comes out marked: as table when the cells draw it again, else as graphics.
 bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, float dpi, int yOffset);
 
+/// Gives cells whose like edges lie within a few pixels of each other the same edge. Detection does this for its cells.
+void snapCellEdges(QList<TableCell>& cells);
+
 }  // namespace lumvex

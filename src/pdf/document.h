@@ -9,6 +9,9 @@ namespace lumvex {
 /// Opens the file as a PDF, whatever its name. Throws `PdfError`.
 DocumentHandle openPdf(fz_context* context, const QString& path);
 
+/// An entry of the document's Info dictionary, such as "Title"; empty when it has none. Throws `PdfError`.
+QString readInfoEntry(const DocumentHandle& document, const char* key);
+
 /// Loads the page with this number, counted from 1. Throws `PdfError`.
 PageHandle loadPage(const DocumentHandle& document, int number);
 

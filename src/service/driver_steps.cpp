@@ -17,6 +17,12 @@ void CConvertEngine::stampWatermark(const ConvertOptions& options) {
                                 .opacity = options.watermarkOpacity});
 }
 
+ImageRegion CConvertEngine::saveBackground(const QString& fileName) {
+    const QString path = getTempDir() + fileName;
+    canvas_.writeJpeg(path);
+    return {.pixelBox = {0, 0, canvas_.width(), canvas_.height()}, .imagePath = path, .imageFile = fileName};
+}
+
 void CConvertEngine::reportExtracted(const ConvertOptions& options) {
     setJobProgress(progressWindow().at(options.regionText ? 0.8 : 0.4));
 }

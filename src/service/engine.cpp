@@ -69,7 +69,7 @@ int CConvertEngine::checkDocument(const QString& path, const QByteArray& passwor
 
 QString CConvertEngine::makeTempDir() {
     const QString path = workFolder_.ensure();
-    setTempDir(path);
+    CDocumentFacade::setTempPath(path);
     return path;
 }
 

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "base/file_stream.h"
+#include "epub/epub_writer.h"
+#include "facade/document_facade.h"
+#include "html/html_writer.h"
+#include "page/page_block.h"
 #include "pdf/handles.h"
 #include "service/page_canvas.h"
 #include "service/page_extraction.h"
@@ -46,25 +50,38 @@ private:
     void releaseOutput();
 
     // The page drivers, each in a file named after its output.
+    bool convertPageToOffice(int position, int page, const ConvertOptions& options, OutputType type);
+    bool convertPageToXlsx(int position, int page, const ConvertOptions& options);
+    bool convertPageToHtml(const ConvertRequest& request, int page, const ConvertOptions& options);
+    bool convertPageToEpub(int position, int page, const ConvertOptions& options);
     bool convertPageToImage(const ConvertRequest& request, int page, const ConvertOptions& options);
     bool convertPageToText(int page, const ConvertOptions& options);
+
+    // epub_metadata.cpp
+    void setEpubMetadata(const QString& inputPath);
 
     // driver_steps.cpp: what the drivers share
     PageData extractPage(int page, const ExtractOptions& options);
     /// Stamps the canvas if the options ask for a watermark.
     void stampWatermark(const ConvertOptions& options);
+    /// Saves the canvas in the work folder, as a picture that covers the page.
+    ImageRegion saveBackground(const QString& fileName = "temp.jpg");
     /// Moves the progress through the page's window once the page is extracted, and once its lines are cleaned.
     static void reportExtracted(const ConvertOptions& options);
     static void reportCleaned(const ConvertOptions& options);
 
     QString resourceDir_;
     WorkFolder workFolder_;
+    CDocumentFacade facade_;
+    CHtmlWriter html_;
+    CEpubWriter epub_;
 
     // These live for one job.
     ContextHandle context_;
     DocumentHandle document_;
     PageCanvas canvas_;
     std::vector<int> pageList_;
+    PageBlock sheet_;  ///< the pages that are stacked so far for the next sheet
     CFileStream textFile_;
 };
 

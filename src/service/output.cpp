@@ -1,33 +1,59 @@
+#include <QDir>
+
 #include "service/engine.h"
 #include "service/image_formats.h"
 
 namespace lumvex {
 
+using enum OutputType;
+
 bool CConvertEngine::beginOutput(const ConvertRequest& request, const ConvertOptions& options) {
+    const int count = static_cast<int>(pageList_.size());
     switch (request.outputType) {
-        case OutputType::PageImages: return isImageFormat(options.imageFormat);
-        case OutputType::Text: return textFile_.open(request.outputPath, "wb");
+        case Docx: facade_.createDocx(count); return true;
+        case Pptx: facade_.createPptx(count); return true;
+        case Xlsx: facade_.createXlsx(request.outputPath, count, options.sheetPerPage); return true;
+        case Html: QDir().mkdir(request.outputPath); return html_.writeIndex(request.outputPath, pageList_.front());
+        case Epub:
+            if (!epub_.create(count, !options.noCover, options.coverPath))
+                return false;
+            setEpubMetadata(request.inputPath);
+            return true;
+        case PageImages: return isImageFormat(options.imageFormat);
+        case Text: return textFile_.open(request.outputPath, "wb");
         default: return true;
     }
 }
 
-bool CConvertEngine::convertPage(const ConvertRequest& request, [[maybe_unused]] int position, int page,
-                                 const ConvertOptions& options) {
+bool CConvertEngine::convertPage(const ConvertRequest& request, int position, int page, const ConvertOptions& options) {
     switch (request.outputType) {
-        case OutputType::PageImages: return convertPageToImage(request, page, options);
-        case OutputType::Text: return convertPageToText(page, options);
+        case Docx:
+        case Pptx: return convertPageToOffice(position, page, options, request.outputType);
+        case Xlsx: return convertPageToXlsx(position, page, options);
+        case Html: return convertPageToHtml(request, page, options);
+        case Epub: return convertPageToEpub(position, page, options);
+        case PageImages: return convertPageToImage(request, page, options);
+        case Text: return convertPageToText(page, options);
         default: return false;
     }
 }
 
 bool CConvertEngine::endOutput(const ConvertRequest& request) {
     switch (request.outputType) {
-        case OutputType::Text: return textFile_.close();
+        case Docx: return facade_.saveDocx(request.outputPath);
+        case Pptx: return facade_.savePptx(request.outputPath);
+        case Xlsx: return facade_.saveXlsx();
+        case Html: return html_.writePaging(request.outputPath);
+        case Epub: return epub_.save(request.outputPath);
+        case Text: return textFile_.close();
         default: return true;
     }
 }
 
 void CConvertEngine::releaseOutput() {
+    facade_.discard();
+    epub_.discard();
+    sheet_ = {};
     textFile_.close();
 }
 

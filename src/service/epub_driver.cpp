@@ -1,0 +1,31 @@
+#include "base/job_state.h"
+#include "service/engine.h"
+#include "service/image_regions.h"
+#include "service/layout_output.h"
+
+namespace lumvex {
+
+bool CConvertEngine::convertPageToEpub(int position, int page, const ConvertOptions& options) {
+    PageData data =
+        extractPage(page, options.epubTextMode ? ExtractOptions{.detectTables = true, .collectRegions = true}
+                                               : ExtractOptions{.mode = ExtractMode::WholePage});
+    stampWatermark(options);
+    moveLinesIntoRegions(data.lines, data.regions);
+    reportExtracted(options);
+    reportCleaned(options);
+
+    // The book reads its pictures only when it is saved, so each page's files have names of their own.
+    const auto addPicture = [this](const ImageRegion& picture, bool behindText) {
+        epub_.addPicture(picture.pixelBox, picture.imagePath, picture.imageFile, kPageDpi, behindText);
+    };
+    epub_.setPageSize(position, kPageDpi, data.box.right, data.box.bottom);
+    addPicture(saveBackground(QString::asprintf("bg%03d%05d.jpg", page, 1)), true);
+    for (const ImageRegion& region : std::as_const(data.regions))
+        addPicture(region, liesBehindText(region, data.lines));
+    if (options.epubTextMode)
+        addTextAndTables(data, epub_, pointsFromPixels);
+    epub_.endPage();
+    return !isCancelled();
+}
+
+}  // namespace lumvex

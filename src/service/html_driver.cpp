@@ -1,0 +1,41 @@
+#include <QDir>
+
+#include "base/job_state.h"
+#include "layout/span_cleanup.h"
+#include "service/engine.h"
+#include "service/page_links.h"
+
+namespace lumvex {
+namespace {
+
+constexpr float kHtmlDpi = 120;
+
+}  // namespace
+
+bool CConvertEngine::convertPageToHtml(const ConvertRequest& request, int page, const ConvertOptions& options) {
+    PageData data = extractPage(page, {.dpi = kHtmlDpi,
+                                       .collectRegions = options.regionText,
+                                       .keepRegionMarks = false,
+                                       .paintBackground = !options.noBackground});
+    stampWatermark(options);
+    reportExtracted(options);
+    removeBlankSpans(data.lines);
+    removeDuplicateSpans(data.lines);
+
+    const QDir folder(request.outputPath);
+    folder.mkdir(CHtmlWriter::kBackgroundFolder);
+    canvas_.writeJpeg(folder.filePath(CHtmlWriter::backgroundPath(page)));
+    reportCleaned(options);
+
+    const QList<WebLink> links = options.noLinks ? QList<WebLink>() : loadWebLinks(data.page, kHtmlDpi);
+    html_.beginPage(page, options.noBackground, data.box.right, data.box.bottom);
+    for (TextLine& line : data.lines) {
+        if (isCancelled())
+            return false;
+        attachLinks(line, links);
+        html_.addLine(line, kHtmlDpi);
+    }
+    return !isCancelled() && html_.endPage(page, request.outputPath);
+}
+
+}  // namespace lumvex
