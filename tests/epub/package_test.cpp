@@ -1,0 +1,120 @@
+#include <QImage>
+
+#include "epub_fixture.h"
+
+namespace lumvex {
+namespace {
+
+using test::Strings;
+using testing::StartsWith;
+
+class EpubPackage : public test::EpubFixture {
+protected:
+    /// A wholly transparent PNG.
+    QString writeCover(const QString& name) const {
+        QImage image(40, 60, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        EXPECT_TRUE(image.save(inputDir.path(name), "png"));
+        return inputDir.path(name);
+    }
+
+    void expectFailedSave() {
+        outputDir.write("out.epub", "old");
+        EXPECT_FALSE(writer.save(target));
+        EXPECT_EQ(test::readFile(target), "old");
+        EXPECT_EQ(outputDir.files(), Strings{"out.epub"});
+    }
+
+    test::TempDir inputDir;
+};
+
+TEST_F(EpubPackage, StoresTheCoverLastAndReadsItFirst) {
+    ASSERT_TRUE(writer.create(2, true, writeCover("표지.PNG")));
+    startPage(1);
+    addPicture("a.jpg");
+    addPicture("b.jpg");
+    startPage(2);
+    addPicture("c.jpg");
+    const test::Archive archive = save();
+
+    EXPECT_EQ(archive.names(),
+              (Strings{"mimetype", "OPS/css/style.css", "META-INF/container.xml", "OPS/zo.ncx", "OPS/zo.opf",
+                       "OPS/page-001.html", "OPS/images/a.jpg", "OPS/images/b.jpg", "OPS/page-002.html",
+                       "OPS/images/c.jpg", "OPS/titlepage.html", "OPS/images/cover.jpg"}));
+    const test::Xml opf = archive.xml("OPS/zo.opf");
+    EXPECT_EQ(opf.all("//item/@id"), (Strings{"page-001", "page-002", "img-001", "img-002", "img-003", "img-004",
+                                              "titlepage", "style", "ncx"}));
+    EXPECT_EQ(opf.all("//itemref/@idref"), (Strings{"titlepage", "page-001", "page-002"}));
+    EXPECT_EQ(archive.xml("OPS/zo.ncx").all("//navPoint/content/@src"), (Strings{"page-001.html", "page-002.html"}));
+
+    EXPECT_THAT(archive.bytes("OPS/titlepage.html"), StartsWith("<?xml"));
+    EXPECT_EQ(archive.xml("OPS/titlepage.html").all("//@*"),
+              (Strings{"en", "", "images/cover.jpg", "width:100.00%", "tavrenoquist"}));
+    const QImage cover = QImage::fromData(QByteArray::fromStdString(archive.bytes("OPS/images/cover.jpg")), "jpg");
+    ASSERT_EQ(cover.size(), QSize(40, 60));
+    EXPECT_EQ(cover.pixelColor(20, 30), Qt::white);
+}
+
+TEST_F(EpubPackage, MakesNoBookFromACoverThatCannotBeRead) {
+    for (const QString& path : {writeCover("cover.txt"), writeCover("cover"), inputDir.write("torn.png", "\x89PNG"),
+                                inputDir.path("missing.png")}) {
+        EXPECT_FALSE(writer.create(1, true, path)) << path.toStdString();
+        EXPECT_FALSE(writer.save(target));
+    }
+    EXPECT_EQ(workDir.files(), Strings{});
+}
+
+TEST_F(EpubPackage, OpensWithTheBytesThatReadersLookFor) {
+    const test::Archive archive = save();
+    EXPECT_EQ(test::readFile(target).substr(30, 28), "mimetypeapplication/epub+zip");
+    EXPECT_EQ(archive.bytes("OPS/css/style.css").size(), 457u);
+    EXPECT_EQ(archive.bytes("META-INF/container.xml").size(), 240u);
+    EXPECT_THAT(archive.bytes("OPS/zo.ncx"), testing::ContainsRegex("^<\\?xml[^>]*>\r\n<!DOCTYPE ncx\n[^>]{85}><ncx "));
+    EXPECT_THAT(archive.bytes("OPS/page-001.html"), StartsWith("<html "));
+
+    const test::Xml opf = archive.xml("OPS/zo.opf");
+    EXPECT_EQ(opf.text("//dc:identifier[@id=/package/@unique-identifier]"),
+              archive.xml("OPS/zo.ncx").text("//meta[@name='dtb:uid']/@content"));
+    EXPECT_EQ(opf.count("//dc:date"), 0);
+    EXPECT_EQ(opf.all("//itemref/@idref"), Strings{"page-001"});
+}
+
+TEST_F(EpubPackage, CarriesMetadataWithoutWhatXmlForbids) {
+    writer.setMetadata("Title", "Q\x01&A");
+    writer.setMetadata("Author", "저자");
+    writer.setMetadata("Subject", "Tests");
+    writer.setMetadata("Contributor", "Alpha, Beta");
+    writer.setMetadata("CreationDate", "1999");
+    writer.setMetadata("title", "ignored");
+    writer.setDocTitle("<report>");
+    const test::Archive archive = save();
+
+    const test::Xml opf = archive.xml("OPS/zo.opf");
+    EXPECT_EQ(opf.names("//metadata/*[text()]"), (Strings{"dc:title", "dc:creator", "dc:subject", "dc:contributor",
+                                                          "dc:date", "dc:identifier", "dc:language"}));
+    EXPECT_EQ(opf.all("//metadata/*[text()]"),
+              (Strings{"Q&A", "저자", "Tests", "Alpha, Beta", "1999", "urn:uuid:123456", "en-gb"}));
+    EXPECT_EQ(archive.xml("OPS/zo.ncx").text("//docTitle/text"), "<report>");
+}
+
+TEST_F(EpubPackage, FailsWhenAPictureHasGone) {
+    writer.addPicture({}, workDir.path("gone.jpg"), "gone.jpg", kDpi, true);
+    expectFailedSave();
+    EXPECT_EQ(workDir.files(), Strings{});
+}
+
+TEST_F(EpubPackage, FailsWhenAPageWasNeverStarted) {
+    ASSERT_TRUE(writer.create(2));
+    startPage(1);
+    startPage(3);
+    EXPECT_FALSE(writer.addFlowText({}, {}, {}, true));
+    expectFailedSave();
+}
+
+TEST_F(EpubPackage, FailsWhenTheJobIsCancelled) {
+    setCancelled(true);
+    expectFailedSave();
+}
+
+}  // namespace
+}  // namespace lumvex

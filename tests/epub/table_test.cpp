@@ -1,0 +1,77 @@
+#include "epub_fixture.h"
+
+namespace lumvex {
+namespace {
+
+using test::lineOf;
+using test::Strings;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr Sides<bool> kAllSides{true, true, true, true};
+
+class EpubTable : public test::EpubFixture {
+protected:
+    /// Every column and row is 3 ems.
+    test::Xml saveTable(int rows, int columns, const QList<GridCell>& cells, const QList<TextLine>& lines = {},
+                        const QList<TableCell>& ruled = {}, int left = 0) {
+        const CellGrid grid{QVector<int>(columns, 200).toList(), QVector<int>(rows, 200).toList(), cells};
+        EXPECT_TRUE(writer.addTable({grid, lines, ruled, kDpi}, {left, 0, 2480, 3508}));
+        return savePage();
+    }
+};
+
+TEST_F(EpubTable, AlignsTextInCellsBesideTheMargin) {
+    const test::Xml page =
+        saveTable(1, 3, {{.lineIndex = 0}, {.column = 1, .box = {200, 0, 400, 200}, .lineIndex = 1}},
+                  {lineOf("indented", {50, 0, 100, 50}), lineOf("centred", {250, 75, 350, 125})}, {}, 300);
+
+    EXPECT_EQ(page.text("/html/body/div/table/@style"), "width:9.000000em;margin-left:4.500000em");
+    EXPECT_EQ(page.all("//td"), (Strings{"indented", "centred", ""}));
+    EXPECT_EQ(
+        page.all("//td/@style"),
+        (Strings{"width:3.000000em; height:3.000000em;text-align:left;padding:0em 0em 0em 0.750000em;",
+                 "width:3.000000em; height:3.000000em;text-align:center;", "width:3.000000em; height:3.000000em;"}));
+    EXPECT_EQ(page.all("//span/@style"), (Strings{"font-size:0.625000em;color:#000000;vertical-align:top;",
+                                                  "font-size:0.625000em;color:#000000;vertical-align:middle;"}));
+}
+
+TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
+    const TableCell ruled{.borders = {{0, 0xFF000001}, {1, 0xFF000002}, {2, 0xFF000003}, {3, 0xFF000004}}};
+    const test::Xml page = saveTable(
+        3, 3, {{.extraColumns = 1, .extraRows = 1, .tableCellIndex = 0, .edgeMatch = kAllSides}}, {}, {ruled});
+
+    EXPECT_EQ(page.count("//td"), 6);
+    EXPECT_EQ(page.all("//tr[1]/td[1]/@*"),
+              (Strings{"2", "2",
+                       "width:6.000000em; height:6.000000em;border-top:1px solid #000002;border-left:1px solid #000001;"
+                       "border-bottom:1px solid #000004;border-right:1px solid #000003;text-align:left;"}));
+}
+
+TEST_F(EpubTable, ShowsOnlyFillsThatCanBeSeen) {
+    const test::Xml page =
+        saveTable(1, 3, {{.tableCellIndex = 0}, {.column = 1, .tableCellIndex = 1}, {.column = 2, .tableCellIndex = 2}},
+                  {}, {{.fillColor = 0xFF00FF00}, {.fillColor = 0xFFFFFFFF}, {.fillColor = 0x0000FF00}});
+    EXPECT_THAT(page.all("//td/@style"),
+                testing::ElementsAre(HasSubstr("background-color:#00FF00;"), Not(HasSubstr("background")),
+                                     Not(HasSubstr("background"))));
+}
+
+TEST_F(EpubTable, LeavesOutRowsThatMergedCellsCoverAndKeepsTheirHeight) {
+    // No cell begins in rows 1 and 3.
+    const test::Xml page =
+        saveTable(4, 2, {{.extraRows = 3}, {.column = 1, .extraRows = 1}, {.column = 1, .row = 2, .extraRows = 1}});
+
+    EXPECT_EQ(page.count("//tr"), 2);
+    EXPECT_EQ(page.all("//td/@rowspan"), Strings{"2"});
+    EXPECT_THAT(page.all("//td/@style"),
+                testing::ElementsAre(HasSubstr("height:12.000000em"), HasSubstr("height:6.000000em"),
+                                     HasSubstr("height:6.000000em")));
+}
+
+TEST_F(EpubTable, WritesNoTableWithoutCells) {
+    EXPECT_EQ(saveTable(2, 0, {}).count("/html/body/*"), 0);
+}
+
+}  // namespace
+}  // namespace lumvex
