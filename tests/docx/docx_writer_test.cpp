@@ -38,12 +38,12 @@ TEST_F(DocxWriter, FillsTheProgressWindow) {
 }
 
 TEST_F(DocxWriter, LeavesTheOldFileAndNothingElseWhenItFails) {
-    outputDir.write("out.docx", "old");
+    outputDir.write("out", "old");
     addPicture(0, "picture");
     const auto expectFailure = [&] {
         EXPECT_EQ(writer.save(target), SaveResult::Failed);
         EXPECT_EQ(readFile(target), "old");
-        EXPECT_EQ(outputDir.files(), Strings{"out.docx"});
+        EXPECT_EQ(outputDir.files(), Strings{"out"});
         EXPECT_EQ(workDir.files(), Strings{});
     };
 
