@@ -34,13 +34,13 @@ std::string resolve(const std::string& source, const std::string& reference) {
 }  // namespace
 
 Archive::Archive(QString path) : path_(std::move(path)) {
-    unzip({"-tq", path_});
+    unzip({"-qo", path_, "-d", members_->path()});
     for (const QString& name : QString(unzip({"-Z1", path_})).split('\n', Qt::SkipEmptyParts))
         names_.push_back(name.toStdString());
 }
 
 std::string Archive::bytes(const std::string& name) const {
-    return unzip({"-p", path_, patternFor(name)}).toStdString();
+    return readFile(members_->path(QString::fromStdString(name)));
 }
 
 bool Archive::isCompressed(const std::string& name) const {

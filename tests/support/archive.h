@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/xml.h"
 
 namespace lumvex::test {
@@ -26,6 +28,7 @@ public:
 private:
     QString path_;
     std::vector<std::string> names_;
+    std::shared_ptr<TempDir> members_ = std::make_shared<TempDir>();
 };
 
 }  // namespace lumvex::test
