@@ -12,13 +12,17 @@ DocumentHandle openPdf(fz_context* context, const QString& path);
 /// An entry of the document's Info dictionary, such as "Title"; empty when it has none. Throws `PdfError`.
 QString readInfoEntry(const DocumentHandle& document, const char* key);
 
+/// Throws `PdfError`, also for a count that the document cannot possibly hold.
+int countPages(const DocumentHandle& document);
+
 /// Loads the page with this number, counted from 1. Throws `PdfError`.
 PageHandle loadPage(const DocumentHandle& document, int number);
 
 /// The page's rectangle in points. Its origin is the top left corner of the page as shown, and y grows downwards.
 fz_rect boundPage(const PageHandle& page);
 
-/// Sends the page, annotations included, to the device and closes the device. Throws `PdfError`.
+/// Sends the page, annotations included, to the device and closes the device. Content that breaks off is kept as far
+/// as it goes, as a viewer would show it. Throws `PdfError` when the device fails or memory runs out.
 void runPage(const PageHandle& page, fz_device& device, const fz_matrix& matrix);
 
 }  // namespace lumvex

@@ -59,7 +59,7 @@ int CConvertEngine::checkDocument(const QString& path, const QByteArray& passwor
     context_ = newContext();
     if (context_ && openDocument(path, password)) {
         succeeds([&] {
-            pageCount = callPdf(context_.get(), fz_count_pages, document_.get());
+            pageCount = countPages(document_);
             return true;
         });
     }
@@ -99,7 +99,7 @@ void CConvertEngine::closeDocument() {
 }
 
 bool CConvertEngine::runJob(const ConvertRequest& request, const ConvertOptions& options) {
-    pageList_ = parsePageList(viewOf(request.pageList), request.pageCount);
+    pageList_ = parsePageList(viewOf(request.pageList), request.pageCount, countPages(document_));
     if (pageList_.empty())
         raiseError("no page list: " + QString::fromUtf8(request.pageList).section(',', 0, 0));
     if (makeTempDir().isEmpty() || !beginOutput(request, options))

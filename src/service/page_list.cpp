@@ -38,7 +38,7 @@ PageRange parseItem(std::string_view item, int pageCount) {
 
 }  // namespace
 
-std::vector<int> parsePageList(std::string_view text, int pageCount) {
+std::vector<int> parsePageList(std::string_view text, int pageCount, int pagesInDocument) {
     std::vector<PageRange> ranges;
     for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find(',', start), text.size());
@@ -53,8 +53,11 @@ std::vector<int> parsePageList(std::string_view text, int pageCount) {
     std::vector<int> pages;
     int64_t next = 1;
     for (const PageRange& range : ranges) {
-        for (next = std::max<int64_t>(next, range.first); next <= range.last; ++next)
+        for (next = std::max<int64_t>(next, range.first); next <= range.last; ++next) {
             pages.push_back(static_cast<int>(next));
+            if (next > pagesInDocument)
+                return pages;
+        }
     }
     return pages;
 }
