@@ -30,6 +30,11 @@ std::string runStyle(const CEpubTextAttrInfo& font, float gap) {
     return style + "vertical-align: top;";
 }
 
+bool hasTables(const CEpubPageInfo& page) {
+    const CEpubFrameInfo* text = page.getFrames().getAt(kTextFrame);
+    return text && std::ranges::any_of(text->getLines(), &CEpubLineInfo::getTable);
+}
+
 /// Writes one page. A step returns false when the job is cancelled.
 class PageMarkup {
 public:
@@ -45,6 +50,8 @@ public:
         head.add("link", {{"rel", "stylesheet"}, {"type", "text/css"}, {"href", kStyleSheetAddress}});
         head.add("title").addText(bookPageName(number));
         head.add("meta", {{"http-equiv", "Content-Type"}, {"content", "text/html; charset=utf-8"}});
+        if (hasTables(page_))
+            head.add("style", {{"type", "text/css"}}).addText(kBookTableStyle);
     }
 
     bool writePageBody(COgXmlElement& html) const {

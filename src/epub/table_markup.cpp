@@ -126,6 +126,9 @@ void writeBookTable(COgXmlElement& parent, const CEpubTableInfo& table) {
         style += "margin-left:" + toEms(table.getLeft());
     COgXmlElement& element =
         parent.add("div").add("table", {{"border", 0}, {"cellpadding", 0}, {"cellspacing", 0}, {"style", style}});
+    // The first row alone would decide the widths, and share out those of its merged cells evenly.
+    for (int column = 0; column < table.getColumnCount(); ++column)
+        element.add("col", {{"style", "width:" + toEms(table.getColumn(column)->width) + ';'}});
 
     for (auto row = rows.begin(); row != rows.end(); ++row) {
         COgXmlElement& rowElement = element.add("tr");

@@ -48,6 +48,15 @@ TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
                        "border-bottom:1px solid #000004;border-right:1px solid #000003;text-align:left;"}));
 }
 
+TEST_F(EpubTable, HoldsCellsToTheSizesOfTheGrid) {
+    const CellGrid grid{.columnWidths = {50, 400}, .rowHeights = {40}, .cells = {{.extraColumns = 1}}};
+    writer.addTable({grid, {}, {}, kDpi}, {});
+    const test::Xml page = savePage();
+
+    EXPECT_EQ(page.all("//table/col/@style"), (Strings{"width:0.750000em;", "width:6.000000em;"}));
+    EXPECT_THAT(page.text("//head/style"), HasSubstr("box-sizing:border-box"));
+}
+
 TEST_F(EpubTable, ShowsOnlyFillsThatCanBeSeen) {
     const test::Xml page =
         saveTable(1, 3, {{.tableCellIndex = 0}, {.column = 1, .tableCellIndex = 1}, {.column = 2, .tableCellIndex = 2}},
