@@ -1,5 +1,6 @@
 #include "ooxml/dml_geometry.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ooxml/dml_shape.h"
@@ -87,15 +88,17 @@ void addDefaultGeometry(COgXmlElement& geometry) {
     addDefaultPaths(geometry.add("a:pathLst"));
 }
 
+// Readers take no more than 32 bits, and a damaged page can put its text anywhere.
 void addPoint(COgXmlElement& parent, std::string_view name, const std::optional<EmuPoint>& point) {
     if (point) {
-        parent.addEmpty(name, {{"x", point->x}, {"y", point->y}});
+        parent.addEmpty(name, {{"x", saturateToInt(point->x)}, {"y", saturateToInt(point->y)}});
     }
 }
 
 void addSize(COgXmlElement& parent, std::string_view name, const std::optional<EmuSize>& size) {
     if (size) {
-        parent.addEmpty(name, {{"cx", size->cx}, {"cy", size->cy}});
+        parent.addEmpty(name,
+                        {{"cx", std::max(saturateToInt(size->cx), 0)}, {"cy", std::max(saturateToInt(size->cy), 0)}});
     }
 }
 

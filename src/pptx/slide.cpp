@@ -50,7 +50,7 @@ int insetBeyondPage(Emu slideSide, int pageTwips) {
 COgDMLShapeProperties bareRectangle(const BRect& box) {
     return {
         .offset = EmuPoint{twipsToEmu(box.left), twipsToEmu(box.top)},
-        .extent = EmuSize{twipsToEmu(std::max(box.width(), 0)), twipsToEmu(std::max(box.height(), 0))},
+        .extent = EmuSize{twipsToEmu(box.width()), twipsToEmu(box.height())},
         .presetGeometry = COgDMLPresetGeometry{.name = presetShapeName(kRectangleShapeType)},
         .fill = COgDMLFill{},
         .line = COgDMLLine{},

@@ -62,6 +62,11 @@ TEST_F(Slide, ATextBoxIsALittleWiderThanItsFrame) {
     EXPECT_EQ(slide.all("//a:bodyPr/@*"), (Strings{"none", "0", "0", "0", "0", "t"}));
 }
 
+TEST_F(Slide, AnAbsurdBoxStaysWithinWhatReadersAccept) {
+    addPicture(0, "region", {-4000000, 100, 4000000, 0}, false);
+    EXPECT_EQ(saveFirstSlide().all("//p:pic//a:xfrm//@*"), (Strings{"-2147483648", "63500", "2147483647", "0"}));
+}
+
 TEST_F(Slide, TextAndTablesSurviveEachOtherInEitherOrder) {
     addParagraph(0, {{0, "before"}});
     addTable(0, 1, 1);
