@@ -16,6 +16,10 @@ constexpr bool isLittleEndian() {
     return std::endian::native == std::endian::little;
 }
 
+constexpr int low12Bits(int value) {
+    return value & 0xFFF;
+}
+
 /// The bytes of `value`, the lowest first.
 template <std::unsigned_integral Number>
 std::string littleEndianBytes(Number value) {

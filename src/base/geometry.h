@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -161,6 +162,11 @@ struct BRect {
 
 inline void swapInts(int& a, int& b) {
     std::swap(a, b);
+}
+
+/// The smaller and the larger of two values.
+constexpr BIntPair minMaxInts(int a, int b) {
+    return {std::min(a, b), std::max(a, b)};
 }
 
 /// Makes (x0, y0) the corner with the smaller coordinates.

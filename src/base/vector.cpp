@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "base/list.h"
+
 namespace lumvex {
 
 BGVector& BGVector::operator=(const BGVector& other) {
@@ -132,6 +134,14 @@ int BGVector::countOf(const void* item) const {
 
 int BGVector::countEqual(const void* item) const {
     return static_cast<int>(std::ranges::count_if(slots(), [&](const void* stored) { return matches(stored, item); }));
+}
+
+void BGVector::copyToList(BGList& list) const {
+    list.removeAll();
+    for (void* item : slots()) {
+        if (item)
+            list.addTail(item);
+    }
 }
 
 bool BGVector::matches(const void* stored, const void* item) const {
