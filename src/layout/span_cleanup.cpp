@@ -30,17 +30,21 @@ bool isSameSpanStyle(const TextSpan& a, const TextSpan& b) {
            a.blue == b.blue;
 }
 
-/// Replaces the characters of `first` that lie under `second` with all of `second`.
-void appendSpanText(TextSpan& first, const TextSpan& second) {
+/// Replaces the characters of `first` that lie under `second` with all of `second`. Returns false, and changes
+/// nothing, when `second` does not repeat those characters.
+bool appendSpanText(TextSpan& first, const TextSpan& second) {
     const int seam = second.charBoxes.first().left;
     int kept = first.charCount();
     while (kept > 0 && first.charBoxes[kept - 1].left != seam && first.charBoxes[kept - 1].right > seam)
         --kept;
     if (kept > 0 && first.charBoxes[kept - 1].left == seam)
         kept -= kept > 1 && first.text.at(kept - 1).isLowSurrogate() ? 2 : 1;
+    if (!second.text.contains(first.text.midRef(kept).trimmed()))
+        return false;
 
     first.text = first.text.left(kept) + second.text;
     first.charBoxes = first.charBoxes.mid(0, kept) + second.charBoxes;
+    return true;
 }
 
 void resolveNested(TextSpan& inner, TextSpan& outer) {
@@ -56,8 +60,7 @@ void resolveNested(TextSpan& inner, TextSpan& outer) {
 
 void resolveOnOneRow(TextSpan& left, TextSpan& right) {
     const bool slight = left.box.right - right.box.left <= kSlightOverlap;
-    if (!slight && isSameSpanStyle(left, right)) {
-        appendSpanText(left, right);
+    if (!slight && isSameSpanStyle(left, right) && appendSpanText(left, right)) {
         left.box.right = right.box.right;
         right.mark = TextMark::Deleted;
     } else if (!slight && left.text.contains(right.text)) {

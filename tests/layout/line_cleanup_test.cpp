@@ -35,6 +35,7 @@ TEST(SpanCleanup, SettlesOverlappingSpans) {
         {"continued", spanOf("def", {160, 101, 220, 141}), false, {"abcdef"}, {100, 100, 220, 140}},
         {"a shadow", spanOf("abcde", {102, 102, 202, 142}), true, {"abcde"}, kFirst},
         {"other text across", spanOf("xyz", {160, 100, 220, 140}), true, {"abcde", "xyz"}, {100, 100, 160, 140}},
+        {"the same in one style", spanOf("xyz", {160, 100, 220, 140}), false, {"abcde", "xyz"}, {100, 100, 160, 140}},
         {"the next row", spanOf("xy", {100, 125, 140, 160}), false, {"abcde", "xy"}, {100, 100, 200, 124}},
         {"a neighbour", spanOf("x", {195, 112, 215, 155}), false, {"abcde", "x"}, {100, 100, 194, 140}},
     };
