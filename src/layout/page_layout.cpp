@@ -88,9 +88,4 @@ PageLayout layOutPage(int width, int height, QList<TextLine> lines, const QList<
     return layout;
 }
 
-PlacedBlock layOutSheet(PageBlock pages) {
-    cleanLines(pages.lines, pages.cells);
-    return placeFromCorner(pages);
-}
-
 }  // namespace lumvex

@@ -28,7 +28,4 @@ void cleanLines(QList<TextLine>& lines, const QList<TableCell>& cells);
 PageLayout layOutPage(int width, int height, QList<TextLine> lines, const QList<TableCell>& cells,
                       QList<ImageRegion> regions);
 
-/// Lays out the lines and cells of one or more pages, whose box starts at (0, 0), as a single grid.
-PlacedBlock layOutSheet(PageBlock pages);
-
 }  // namespace lumvex

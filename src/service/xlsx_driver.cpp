@@ -1,6 +1,6 @@
 #include "base/file_system.h"
 #include "base/job_state.h"
-#include "layout/page_layout.h"
+#include "layout/sheet_layout.h"
 #include "layout/table_clipping.h"
 #include "layout/table_detection.h"
 #include "service/engine.h"

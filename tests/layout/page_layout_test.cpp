@@ -2,6 +2,7 @@
 
 #include "layout/line_frames.h"
 #include "layout/page_layout.h"
+#include "layout/sheet_layout.h"
 #include "support/files.h"
 #include "support/page_records.h"
 
@@ -86,6 +87,14 @@ TEST(PageLayout, LinesThatNoGridTakesFloatInsteadOfVanishing) {
     const PageLayout layout = layOutPage(kWidth, kHeight, lines, {{.box = {100, 600, 400, 700}}}, {});
     EXPECT_THAT(placedTexts(layout.blocks + layout.frames),
                 UnorderedElementsAre("form field", "first", "second", "in a cell", "over it", "flat"));
+}
+
+TEST(SheetLayout, LinesThatOverlapOrStickOutStillGetIntoCells) {
+    const QList<TextLine> lines{lineOf({spanOf("a", {100, 100, 200, 160}), spanOf("c", {300, 100, 400, 160})}),
+                                lineOf("b", {220, 110, 280, 150}), lineOf("upper", {100, 200, 400, 260}),
+                                lineOf("lower", {300, 215, 600, 275}), lineOf("edge", {900, 300, kWidth + 20, 340})};
+    const PlacedBlock sheet = layOutSheet({.box = {0, 0, kWidth, kHeight}, .lines = lines});
+    EXPECT_THAT(placedTexts({sheet}), ElementsAre("a|b|c", "upper", "lower", "edge"));
 }
 
 }  // namespace
