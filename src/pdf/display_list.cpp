@@ -163,6 +163,8 @@ private:
 
     Node& append(Node node) {
         node.seq = static_cast<int>(list_.nodes.size());
+        node.visibleRect =
+            containers_.empty() ? node.rect : fz_intersect_rect(node.rect, containers_.back().opener->visibleRect);
         node.inDefinition = definitionDepth_ > 0;
         if (!list_.defaultColorspaces.empty())
             node.defaultColorspaces = list_.defaultColorspaces.back().get();

@@ -52,9 +52,10 @@ struct fz_display_node {
     /// The analysis should pass it over; a replay ignores its mark.
     bool inDefinition = false;
 
-    fz_rect rect = fz_empty_rect;  ///< the bounding box in the list's space, a stroke's width included
-    fz_matrix ctm = fz_identity;   ///< from the item's space to the list's
-    RgbaColor rgba{};              ///< the colour and opacity of the call
+    fz_rect rect = fz_empty_rect;         ///< the bounding box in the list's space, a stroke's width included
+    fz_rect visibleRect = fz_empty_rect;  ///< the part of `rect` within the boxes of the clips around the node
+    fz_matrix ctm = fz_identity;          ///< from the item's space to the list's
+    RgbaColor rgba{};                     ///< the colour and opacity of the call
 
     // The item and the other arguments of the call, each set only where the command has it.
     PathHandle path{};
@@ -99,6 +100,12 @@ struct fz_display_node {
 struct fz_marked_display_list {
     std::deque<fz_display_node> nodes{};
     std::vector<DefaultColorspacesHandle> defaultColorspaces{};
+
+    /// Marks the nodes with these numbers.
+    void mark(const auto& seqs, CNodeUse use) {
+        for (const int seq : seqs)
+            nodes[seq].mark = use;
+    }
 };
 
 /// A device that appends one node to `list` for each call. Throws `PdfError`.

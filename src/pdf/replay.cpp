@@ -64,7 +64,7 @@ public:
           nodes_(list.nodes),
           device_(device),
           topCtm_(topCtm),
-          scissor_(fz_rect_from_irect(scissor)),
+          scissor_(fz_transform_rect(fz_rect_from_irect(scissor), fz_invert_matrix(topCtm))),
           mode_(mode) {}
 
     /// Sends or passes over the node at `index`, and returns the index to go on with.
@@ -89,12 +89,12 @@ private:
     bool isCulled(const Node& node) const {
         if (tileDepth_ > 0 || node.cmd == BeginTile || endsSomething(node))
             return false;
-        return !fz_is_valid_rect(fz_intersect_rect(fz_transform_rect(node.rect, topCtm_), scissor_));
+        return !fz_is_valid_rect(fz_intersect_rect(node.rect, scissor_));
     }
 
     bool paintsOnPage(const Node& node) const {
         const bool paints = node.cmd == BeginTile || (!node.closedAt && !endsSomething(node));
-        return paints && !node.inDefinition && isWanted(node);
+        return paints && !node.inDefinition && isWanted(node) && !isCulled(node);
     }
 
     /// Clips, masks and groups cost the draw device a pixmap each, even when the analysis has taken all they held.
@@ -119,7 +119,7 @@ private:
     const std::deque<Node>& nodes_;
     fz_device& device_;
     fz_matrix topCtm_;
-    fz_rect scissor_;
+    fz_rect scissor_;  ///< in the list's space
     ReplayMode mode_;
     int tileDepth_ = 0;
     size_t nextPainting_ = 0;

@@ -16,7 +16,7 @@ enum class ReplayMode {
 void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
                                 const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode);
 
-/// Paints one path or image node by itself, whatever its mark. An image is drawn through its own mask.
+/// Paints one path or image node by itself, whatever its mark and its clips. An image is drawn through its own mask.
 void drawNodeAlone(fz_context* context, const fz_display_node& node, fz_device& device, const fz_matrix& topCtm);
 
 }  // namespace lumvex

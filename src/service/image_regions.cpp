@@ -28,16 +28,16 @@ double areaOf(const fz_rect& box) {
 }
 
 void addDrawing(fz_display_node& node, const fz_rect& page, std::vector<Cluster>& clusters) {
-    if (!fz_is_valid_rect(node.rect) || areaOf(node.rect) >= kBackgroundShare * areaOf(page)) {
+    const fz_rect& box = node.visibleRect;
+    if (!fz_is_valid_rect(box) || areaOf(box) >= kBackgroundShare * areaOf(page)) {
         // Table detection marks every path, and a marked node outside the regions would show nowhere.
         node.mark = CNodeUse::Background;
         return;
     }
     node.mark = CNodeUse::Graphics;
-    const auto found =
-        std::ranges::find_if(clusters, [&](const Cluster& other) { return touch(other.box, node.rect); });
-    Cluster& cluster = found != clusters.end() ? *found : clusters.emplace_back(Cluster{.box = node.rect});
-    cluster.box = fz_union_rect(cluster.box, node.rect);
+    const auto found = std::ranges::find_if(clusters, [&](const Cluster& other) { return touch(other.box, box); });
+    Cluster& cluster = found != clusters.end() ? *found : clusters.emplace_back(Cluster{.box = box});
+    cluster.box = fz_union_rect(cluster.box, box);
     cluster.nodes.push_back(node.seq);
 }
 
@@ -50,7 +50,7 @@ std::vector<Cluster> gatherClusters(fz_marked_display_list& list, const RegionSe
             continue;
         if (node.cmd == NodeCommand::FillImage) {
             node.mark = CNodeUse::Image;
-            clusters.push_back({node.rect, RegionKind::Image, {node.seq}});
+            clusters.push_back({search.imagesOnly ? node.rect : node.visibleRect, RegionKind::Image, {node.seq}});
         } else if (node.paintsPath() && !search.imagesOnly) {
             addDrawing(node, search.page, clusters);
         }
@@ -96,8 +96,7 @@ QList<ImageRegion> collectImageRegions(fz_marked_display_list& list, const Regio
         const fz_rect box =
             isTooLargeToDraw(cluster.box, search.page) ? fz_intersect_rect(cluster.box, search.page) : cluster.box;
         if (search.imagesOnly ? !fz_is_valid_rect(box) : isTiny(box)) {
-            for (const int seq : cluster.nodes)
-                list.nodes[seq].mark = CNodeUse::Background;
+            list.mark(cluster.nodes, CNodeUse::Background);
             continue;
         }
         regions.append({.box = {box.x0, box.y0, box.x1, box.y1},

@@ -9,7 +9,7 @@ namespace lumvex {
 
 struct RegionSearch {
     fz_rect page{};           ///< in points
-    bool imagesOnly = false;  ///< every image by itself, however small, and no drawings
+    bool imagesOnly = false;  ///< every image whole and by itself, however small, and no drawings
     bool hasText = false;     ///< without text, what table detection has taken is graphics after all
 };
 

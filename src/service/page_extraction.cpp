@@ -60,20 +60,19 @@ private:
     }
 
     void saveRegions(int page, bool hasText) {
-        data_.regions = collectImageRegions(
-            list_,
-            {.page = textPage_.mediabox, .imagesOnly = options_.mode == ExtractMode::Images, .hasText = hasText});
+        const bool imagesOnly = options_.mode == ExtractMode::Images;
+        data_.regions =
+            collectImageRegions(list_, {.page = textPage_.mediabox, .imagesOnly = imagesOnly, .hasText = hasText});
         RegionFiles files = options_.regionFiles;
         if (files.folder.isEmpty())
             files.folder = getTempDir();
-        extractImageInPage(context_, list_, data_.regions, options_.dpi, page, files);
+        extractImageInPage(context_, list_, data_.regions, options_.dpi, page, files,
+                           imagesOnly ? RegionLook::Alone : RegionLook::AsOnPage);
 
         if (options_.keepRegionMarks)
             return;
-        for (const ImageRegion& region : std::as_const(data_.regions)) {
-            for (const int seq : region.nodes)
-                list_.nodes[seq].mark = CNodeUse::Background;
-        }
+        for (const ImageRegion& region : std::as_const(data_.regions))
+            list_.mark(region.nodes, CNodeUse::Background);
     }
 
     fz_context* context_;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/job_state.h"
 #include "pdf/pixmap.h"
@@ -26,17 +28,39 @@ QString fileNameOf(int page, int number, const RegionFiles& files) {
     return stem + '.' + files.format;
 }
 
-PixmapHandle drawRegion(fz_context* context, const fz_marked_display_list& list, const ImageRegion& region) {
+/// Gives nodes back to the background for as long as it lives.
+class LiftedMarks {
+public:
+    LiftedMarks(fz_marked_display_list& list, const QList<int>& seqs) {
+        for (const int seq : seqs)
+            lifted_.emplace_back(&list.nodes[seq], list.nodes[seq].mark);
+        list.mark(seqs, CNodeUse::Background);
+    }
+    LiftedMarks(const LiftedMarks&) = delete;
+    LiftedMarks& operator=(const LiftedMarks&) = delete;
+    ~LiftedMarks() {
+        for (const auto& [node, mark] : lifted_)
+            node->mark = mark;
+    }
+
+private:
+    std::vector<std::pair<fz_display_node*, CNodeUse>> lifted_;
+};
+
+PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const ImageRegion& region, RegionLook look) {
     const fz_irect pixels = pixelsOf(region.box, kRegionDpi);
     PixmapHandle pixmap =
         newWhitePixmap(context, {0, 0, std::max(pixels.x1 - pixels.x0, 1), std::max(pixels.y1 - pixels.y0, 1)});
 
     const DeviceHandle device = fz_new_split_device(context, nullptr, nullptr, *pixmap);
     const fz_matrix toPixmap = fz_concat(fz_translate(-region.box.x0, -region.box.y0), zoomTo(kRegionDpi));
-    for (const int seq : region.nodes) {
-        if (isCancelled())
-            break;
-        drawNodeAlone(context, list.nodes[seq], *device, toPixmap);
+    if (look == RegionLook::Alone) {
+        for (const int seq : region.nodes)
+            drawNodeAlone(context, list.nodes[seq], *device, toPixmap);
+    } else {
+        const LiftedMarks lifted(list, region.nodes);
+        fz_run_marked_display_list(context, list, *device, toPixmap, fz_pixmap_bbox(context, pixmap.get()), nullptr,
+                                   ReplayMode::WithoutText);
     }
     callPdf(context, fz_close_device, device.get());
     return pixmap;
@@ -51,13 +75,13 @@ bool isTooLargeToDraw(const fz_rect& region, const fz_rect& page) {
     return !(region.x1 - region.x0 <= longest && region.y1 - region.y0 <= longest);
 }
 
-void extractImageInPage(fz_context* context, const fz_marked_display_list& list, QList<ImageRegion>& regions, float dpi,
-                        int page, const RegionFiles& files) {
+void extractImageInPage(fz_context* context, fz_marked_display_list& list, QList<ImageRegion>& regions, float dpi,
+                        int page, const RegionFiles& files, RegionLook look) {
     int number = 0;
     for (ImageRegion& region : regions) {
         if (isCancelled())
             raiseError("extractImageInPage stoped.");
-        const PixmapHandle pixmap = drawRegion(context, list, region);
+        const PixmapHandle pixmap = drawRegion(context, list, region, look);
         region.imageFile = fileNameOf(page, ++number, files);
         region.imagePath = QDir(files.folder).filePath(region.imageFile);
         writePixmap(context, *pixmap, region.imagePath, files.format);

@@ -18,12 +18,19 @@ struct RegionFiles {
     QString format = "jpg";
 };
 
+enum class RegionLook {
+    Alone,  ///< its own nodes, unclipped and on white
+    /// Its own nodes within their clips and masks, and the background around them. The picture is opaque, so it has to
+    /// show what it will cover.
+    AsOnPage,
+};
+
 /// Whether a region reaches so far beyond its page that only the part on the page should be drawn.
 bool isTooLargeToDraw(const fz_rect& region, const fz_rect& page);
 
-/// Draws each region from its own nodes, on white at 150 dpi, saves it, and fills in its image fields and its pixel box
+/// Draws each region at 150 dpi, saves it, and fills in its image fields and its pixel box
 /// at `dpi`. Throws `PdfError` when a picture cannot be saved or the job is cancelled.
-void extractImageInPage(fz_context* context, const fz_marked_display_list& list, QList<ImageRegion>& regions, float dpi,
-                        int page, const RegionFiles& files);
+void extractImageInPage(fz_context* context, fz_marked_display_list& list, QList<ImageRegion>& regions, float dpi,
+                        int page, const RegionFiles& files, RegionLook look);
 
 }  // namespace lumvex
