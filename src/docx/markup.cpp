@@ -34,6 +34,12 @@ void addTableBorders(COgXmlElement& tableProperties, XmlAttributes border) {
         borders.addEmpty(side, border);
 }
 
+void addZeroCellMargins(COgXmlElement& tableProperties) {
+    COgXmlElement& margins = tableProperties.add("w:tblCellMar");
+    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"})
+        addWidth(margins, side, 0);
+}
+
 void addText(COgXmlElement& run, QStringView text) {
     const bool keepsBlanks = text.isEmpty() || text.startsWith(u' ') || text.endsWith(u' ');
     run.add("w:t", {{"xml:space", onlyIf(keepsBlanks, "preserve")}}).addText(text);

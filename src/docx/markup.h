@@ -23,6 +23,8 @@ void addFlag(COgXmlElement& parent, std::string_view name, bool isSet = true);
 void addWidth(COgXmlElement& parent, std::string_view name, int twips);
 /// Appends the borders of a table, all six with the same attributes.
 void addTableBorders(COgXmlElement& tableProperties, XmlAttributes border);
+/// Lets the text of a table reach the edges of its cells.
+void addZeroCellMargins(COgXmlElement& tableProperties);
 /// Appends the "w:t" of a run, marked so that blanks at its ends survive.
 void addText(COgXmlElement& run, QStringView text);
 

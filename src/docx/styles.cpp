@@ -43,9 +43,7 @@ void writeDefaultStyles(COgXmlElement& styles) {
 
     COgXmlElement& table = addDefaultStyle(styles, "table", "a1", "Default Table").add("w:tblPr");
     addTableBorders(table, {{"w:val", "single"}, {"w:sz", 4}, {"w:space", 0}, {"w:color", "000000"}});
-    COgXmlElement& cellMargins = table.add("w:tblCellMar");
-    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"})
-        addWidth(cellMargins, side, 0);
+    addZeroCellMargins(table);
 
     COgXmlElement& numbering = addDefaultStyle(styles, "numbering", "a2", "No List");
     addValue(numbering, "w:uiPriority", 99);

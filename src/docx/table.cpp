@@ -43,6 +43,8 @@ void writeTableProperties(COgXmlElement& element, const CTableModel& table) {
     properties.addEmpty("w:tblLayout", {{"w:type", "fixed"}});
     addValue(properties, "w:tblLook", "04A0");
     addTableBorders(properties, {{"w:val", "none"}, {"w:sz", 0}, {"w:space", 0}, {"w:color", "auto"}});
+    // Not every application takes these from the default style, and any margin wraps the end of a line out of its row.
+    addZeroCellMargins(properties);
 }
 
 void writeTableGrid(COgXmlElement& element, const CTableModel& table) {

@@ -65,6 +65,7 @@ TEST_F(DocxTable, PlacesAndStylesTheTextOfACell) {
                                       .stringIndex = table.addSharedString(line)});
     const Xml xml = saveBody();
 
+    EXPECT_EQ(xml.all("//w:tblCellMar//@w:w"), Strings(4, "0"));
     EXPECT_EQ(xml.text("//w:tc[1]//w:vAlign/@w:val"), "bottom");
     EXPECT_EQ(xml.all("//w:tc[1]//w:pPr/*/@*"), (Strings{"260", "exact", "482", "-100", "left"}));
     EXPECT_EQ(xml.names("//w:r[1]/w:rPr/*"), (Strings{"w:rFonts", "w:b", "w:color", "w:sz"}));
