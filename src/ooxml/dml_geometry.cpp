@@ -23,12 +23,10 @@ constexpr TextPair kDefaultConnectionSites[] = {{"T0", "T1"}, {"T2", "T3"}, {"T4
 
 std::vector<std::pair<const char*, int>> adjustValues(const COgDMLShapeProperties& properties) {
     const auto& [name, adjust] = *properties.presetGeometry;
-    if (name == "upDownArrow" || name == "leftRightArrow") {
+    if (name == "upDownArrow" || name == "leftRightArrow")
         return {{"adj1", 50000}, {"adj2", 20000}};
-    }
-    if (name == "roundRect") {
+    if (name == "roundRect")
         return {{"adj", adjust != 0 ? adjust : kUsualCorner}};
-    }
     if (name == "downArrowCallout") {
         const bool turned =
             properties.rotation == kQuarterTurn && properties.flipHorizontal && !properties.flipVertical;
@@ -50,9 +48,8 @@ const char* elementName(Command command) {
 void addCommands(COgXmlElement& path, const std::vector<COgDMLPathChildItem>& commands) {
     for (const auto& [command, points] : commands) {
         COgXmlElement& element = path.add(elementName(command));
-        for (const auto& [x, y] : points) {
+        for (const auto& [x, y] : points)
             element.add("a:pt", {{"x", x}, {"y", y}});
-        }
     }
 }
 
@@ -76,23 +73,20 @@ void addDefaultPaths(COgXmlElement& list) {
 void addDefaultGeometry(COgXmlElement& geometry) {
     geometry.add("a:avLst");
     COgXmlElement& guides = geometry.add("a:gdLst");
-    for (const auto& [name, formula] : kDefaultGuides) {
+    for (const auto& [name, formula] : kDefaultGuides)
         guides.add("a:gd", {{"name", name}, {"fmla", formula}});
-    }
     geometry.add("a:ahLst");
     COgXmlElement& sites = geometry.add("a:cxnLst");
-    for (const auto& [x, y] : kDefaultConnectionSites) {
+    for (const auto& [x, y] : kDefaultConnectionSites)
         sites.add("a:cxn", {{"ang", 0}}).add("a:pos", {{"x", x}, {"y", y}});
-    }
     addTextRect(geometry);
     addDefaultPaths(geometry.add("a:pathLst"));
 }
 
 // Readers take no more than 32 bits, and a damaged page can put its text anywhere.
 void addPoint(COgXmlElement& parent, std::string_view name, const std::optional<EmuPoint>& point) {
-    if (point) {
+    if (point)
         parent.addEmpty(name, {{"x", saturateToInt(point->x)}, {"y", saturateToInt(point->y)}});
-    }
 }
 
 void addSize(COgXmlElement& parent, std::string_view name, const std::optional<EmuSize>& size) {
@@ -120,9 +114,8 @@ void writeTransform(COgXmlElement& parent, const COgDMLShapeProperties& properti
 void writePresetGeometry(COgXmlElement& parent, const COgDMLShapeProperties& properties) {
     const std::string& preset = properties.presetGeometry->name;
     COgXmlElement& list = parent.add("a:prstGeom", {{"prst", preset.empty() ? "rect" : preset}}).add("a:avLst");
-    for (const auto& [name, value] : adjustValues(properties)) {
+    for (const auto& [name, value] : adjustValues(properties))
         list.add("a:gd", {{"name", name}, {"fmla", "val " + std::to_string(value)}});
-    }
 }
 
 void writeCustomGeometry(COgXmlElement& parent, const COgDMLCustomGeometry& geometry) {
@@ -132,25 +125,21 @@ void writeCustomGeometry(COgXmlElement& parent, const COgDMLCustomGeometry& geom
         return;
     }
     for (COgXmlElement* prepared : {geometry.avLst, geometry.gdLst, geometry.ahLst, geometry.cxnLst}) {
-        if (prepared) {
+        if (prepared)
             element.appendChild(*prepared);
-        }
     }
-    if (geometry.hasTextRect) {
+    if (geometry.hasTextRect)
         addTextRect(element);
-    }
-    if (geometry.pathLst) {
+    if (geometry.pathLst)
         element.appendChild(*geometry.pathLst);
-    } else {
+    else
         element.add("a:pathLst");
-    }
 }
 
 void writePathGeometry(COgXmlElement& parent, const std::vector<COgDMLShapePath>& paths) {
     COgXmlElement& list = parent.add("a:custGeom").add("a:pathLst");
-    for (const auto& [width, height, commands] : paths) {
+    for (const auto& [width, height, commands] : paths)
         addCommands(list.add("a:path", {{"w", width}, {"h", height}}), commands);
-    }
 }
 
 }  // namespace lumvex

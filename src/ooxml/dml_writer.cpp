@@ -9,34 +9,29 @@ namespace lumvex {
 using enum DMLHostKind;
 
 void COgDMLWriter::writeCNvGraphicFramePr(COgXmlElement& parent) const {
-    if (host_ == WordProcessing) {
+    if (host_ == WordProcessing)
         parent.add("wp:cNvGraphicFramePr").add("a:graphicFrameLocks", {xmlns::kA, {"noChangeAspect", true}});
-    } else {
+    else
         parent.add("p:cNvGraphicFramePr").add("a:graphicFrameLocks", {{"noGrp", true}});
-    }
 }
 
 void COgDMLWriter::writeGraphic(COgXmlElement& parent, const COgDMLGraphic& graphic) const {
     COgXmlElement& element = parent.add("a:graphic");
-    if (graphic.declaresNamespace) {
+    if (graphic.declaresNamespace)
         element.addAttributes({xmlns::kA});
-    }
-    if (graphic.data) {
+    if (graphic.data)
         writeGraphicShape(element.add("a:graphicData", {{"uri", graphic.data->uri}}), *graphic.data);
-    }
 }
 
 void COgDMLWriter::writeGraphicShape(COgXmlElement& parent, const COgDMLShape& shape) const {
-    if (const auto* picture = dynamic_cast<const COgDMLPicture*>(&shape)) {
+    if (const auto* picture = dynamic_cast<const COgDMLPicture*>(&shape))
         writePicture(parent, *picture);
-    }
 }
 
 void COgDMLWriter::writePicture(COgXmlElement& parent, const COgDMLPicture& picture) const {
     COgXmlElement& element = addHostElement(parent, "pic");
-    if (host_ == WordProcessing) {
+    if (host_ == WordProcessing)
         element.addAttributes({xmlns::kPic});
-    }
 
     COgXmlElement& nonVisual = addHostElement(element, "nvPicPr");
     writeCNvPr(nonVisual, picture.nvPicPr.cNvPr);
@@ -59,15 +54,13 @@ COgXmlElement& COgDMLWriter::addHostElement(COgXmlElement& parent, std::string_v
 void COgDMLWriter::writeCNvPr(COgXmlElement& parent, const COgDMLCNvPr& identity) const {
     COgXmlElement& element = addHostElement(parent, "cNvPr", /*empty=*/host_ != Presentation);
     element.addAttributes({{"id", identity.id}, {"name", identity.name}});
-    if (!identity.hyperlinkId.empty()) {
+    if (!identity.hyperlinkId.empty())
         element.addEmpty("a:hlinkClick", {{"r:id", identity.hyperlinkId}});
-    }
 }
 
 void COgDMLWriter::writeNvPr(COgXmlElement& parent, const COgDMLNvPr& properties) const {
-    if (host_ != Presentation) {
+    if (host_ != Presentation)
         return;
-    }
     COgXmlElement& element = parent.add("p:nvPr", {{"userDrawn", onlyIf(properties.userDrawn)}});
     if (const auto& placeholder = properties.placeholder) {
         element.add("p:ph", {{"type", unlessEmpty(placeholder->type)},

@@ -8,9 +8,8 @@ constexpr int kFullScale = 100000;
 
 void addRgbColor(COgXmlElement& parent, Hex rgb, std::optional<int> alpha = {}) {
     COgXmlElement& color = parent.add("a:srgbClr", {{"val", rgb}});
-    if (alpha) {
+    if (alpha)
         color.add("a:alpha", {{"val", alpha}});
-    }
 }
 
 void addColor(COgXmlElement& parent, const COgDMLColor& color) {
@@ -39,9 +38,8 @@ void addGradient(COgXmlElement& parent, const COgDMLGradient& gradient) {
     COgXmlElement& element = parent.add("a:gradFill", {{"rotWithShape", onlyIf(gradient.rotateWithShape)}});
     if (!gradient.stops.empty()) {
         COgXmlElement& list = element.add("a:gsLst");
-        for (const auto& [position, color] : gradient.stops) {
+        for (const auto& [position, color] : gradient.stops)
             addColor(list.add("a:gs", {{"pos", truncateToInt(position)}}), color);
-        }
     }
     if (const auto& linear = gradient.linear) {
         element.add("a:lin", {{"ang", unlessZero(linear->angle)}, {"scaled", onlyIf(linear->scaled)}});
@@ -61,11 +59,10 @@ void addLineEnd(COgXmlElement& line, std::string_view name, const std::optional<
 }  // namespace
 
 void writeSolidFill(COgXmlElement& parent, std::optional<Hex> rgb, std::optional<int> alpha) {
-    if (rgb) {
+    if (rgb)
         addRgbColor(parent.add("a:solidFill"), *rgb, alpha);
-    } else {
+    else
         parent.add("a:noFill");
-    }
 }
 
 void writeEffectList(COgXmlElement& parent, const COgDMLEffectList& effects) {
@@ -104,12 +101,10 @@ void COgDMLWriter::writeBlipFill(COgXmlElement& parent, const COgDMLBlip& blip, 
 
     COgXmlElement& image = element.add(
         "a:blip", {{"r:embed", unlessEmpty(blip.relationshipId)}, {"cstate", unlessEmpty(blip.compressionState)}});
-    if (inSheet) {
+    if (inSheet)
         image.addAttributes({xmlns::kR});
-    }
-    if (blip.luminance) {
+    if (blip.luminance)
         image.add("a:lum");
-    }
 
     if (inSheet && blip.tile) {
         element.add("a:srcRect");
@@ -117,13 +112,11 @@ void COgDMLWriter::writeBlipFill(COgXmlElement& parent, const COgDMLBlip& blip, 
                     {{"tx", 0}, {"ty", 0}, {"sx", kFullScale}, {"sy", kFullScale}, {"flip", "none"}, {"algn", "tl"}});
         return;
     }
-    if (!inSheet && blip.hasSourceRect) {
+    if (!inSheet && blip.hasSourceRect)
         element.add("a:srcRect");
-    }
     COgXmlElement& stretch = element.add("a:stretch");
-    if (blip.fillRect) {
+    if (blip.fillRect)
         addRelativeRect(stretch, "a:fillRect", *blip.fillRect);
-    }
 }
 
 void COgDMLWriter::writeLine(COgXmlElement& parent, const COgDMLLine& line) const {
@@ -134,14 +127,12 @@ void COgDMLWriter::writeLine(COgXmlElement& parent, const COgDMLLine& line) cons
                                          {"cmpd", onlyIf(line.compound != "flat", unlessEmpty(line.compound))}});
     const bool visible = !line.compound.empty() || !line.dashPreset.empty();
     writeSolidFill(element, visible && line.color ? std::optional(bgrToHex(*line.color)) : std::nullopt);
-    if (!visible) {
+    if (!visible)
         return;
-    }
-    if (textShape_) {
+    if (textShape_)
         element.add("a:round");
-    } else {
+    else
         element.add("a:prstDash", {{"val", unlessEmpty(line.dashPreset)}});
-    }
     addLineEnd(element, "a:headEnd", line.headEnd);
     addLineEnd(element, "a:tailEnd", line.tailEnd);
 }

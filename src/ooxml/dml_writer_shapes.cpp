@@ -33,9 +33,8 @@ bool COgDMLWriter::writeShapeTree(COgXmlElement& parent, const COgDMLShape& shap
 }
 
 bool COgDMLWriter::writeGroupShape(COgXmlElement& parent, const COgDMLShape& group) {
-    if (host_ != DMLHostKind::Presentation) {
+    if (host_ != DMLHostKind::Presentation)
         return false;
-    }
     COgXmlElement& element = parent.add("p:grpSp");
     COgXmlElement& nonVisual = element.add("p:nvGrpSpPr");
     writeCNvPr(nonVisual, group.nvSpPr.cNvPr);
@@ -44,9 +43,8 @@ bool COgDMLWriter::writeGroupShape(COgXmlElement& parent, const COgDMLShape& gro
     writeTransform(element.add("p:grpSpPr"), group.shapeProperties, /*isGroup=*/true);
 
     const auto writeChild = [&](const std::unique_ptr<COgDMLShape>& child) {
-        if (child->isGroup) {
+        if (child->isGroup)
             return writeGroupShape(element, *child);
-        }
         if (child->isGraphicFrame) {
             writeGraphicShape(element, *child);
             return true;
@@ -61,25 +59,21 @@ void COgDMLWriter::writeShapeProperties(COgXmlElement& parent, const COgDMLShape
                                         bool noFillWhenNone) const {
     COgXmlElement& element = addHostElement(parent, "spPr");
     writeTransform(element, properties);
-    if (properties.presetGeometry) {
+    if (properties.presetGeometry)
         writePresetGeometry(element, properties);
-    } else if (properties.customGeometry && host_ == DMLHostKind::Spreadsheet) {
+    else if (properties.customGeometry && host_ == DMLHostKind::Spreadsheet)
         writePathGeometry(element, properties.customGeometry->paths);
-    } else if (properties.customGeometry) {
+    else if (properties.customGeometry)
         writeCustomGeometry(element, *properties.customGeometry);
-    }
 
-    if (properties.fill) {
+    if (properties.fill)
         writeFill(element, *properties.fill);
-    } else if (noFillWhenNone) {
+    else if (noFillWhenNone)
         element.add("a:noFill");
-    }
-    if (properties.line) {
+    if (properties.line)
         writeLine(element, *properties.line);
-    }
-    if (properties.effects) {
+    if (properties.effects)
         writeEffectList(element, *properties.effects);
-    }
 }
 
 bool COgDMLWriter::writeShape(COgXmlElement& parent, const COgDMLShape& shape) {
@@ -108,9 +102,8 @@ void COgDMLWriter::writeConnector(COgXmlElement& parent, const COgDMLShape& conn
     writeShapeProperties(element, connector.shapeProperties);
 
     COgXmlElement& style = addHostElement(element, "style");
-    for (const auto& [name, index, color] : kConnectorStyle) {
+    for (const auto& [name, index, color] : kConnectorStyle)
         style.add(name, {{"idx", index}}).add("a:schemeClr", {{"val", color}});
-    }
 }
 
 }  // namespace lumvex

@@ -20,17 +20,14 @@ void addBullet(COgXmlElement& element, const COgDMLParagraphPro& properties) {
         element.add("a:buNone");
         return;
     }
-    if (properties.bulletColor) {
+    if (properties.bulletColor)
         element.add("a:buClr").add("a:srgbClr", {{"val", bgrToHex(*properties.bulletColor)}});
-    }
-    if (!properties.bulletTypeface.isEmpty()) {
+    if (!properties.bulletTypeface.isEmpty())
         element.add("a:buFont", {{"typeface", properties.bulletTypeface}});
-    }
-    if (const auto& numbering = properties.autoNumbering) {
+    if (const auto& numbering = properties.autoNumbering)
         element.add("a:buAutoNum", {{"type", numbering->type}, {"startAt", numbering->startAt}});
-    } else if (!properties.bulletCharacter.isNull()) {
+    else if (!properties.bulletCharacter.isNull())
         element.add("a:buChar", {{"char", properties.bulletCharacter}});
-    }
 }
 
 void writeFont(COgXmlElement& parent, std::string_view name, const std::optional<COgDMLFont>& font) {
@@ -53,29 +50,24 @@ void writeBodyProperties(COgXmlElement& parent, const COgDMLBodyProperties& prop
                                                      {"anchor", unlessEmpty(properties.anchor)}});
     if (!properties.warpPreset.empty()) {
         COgXmlElement& list = element.add("a:prstTxWarp", {{"prst", properties.warpPreset}}).add("a:avLst");
-        for (const auto& [name, formula] : properties.warpAdjustValues) {
+        for (const auto& [name, formula] : properties.warpAdjustValues)
             list.add("a:gd", {{"name", name}, {"fmla", formula}});
-        }
     }
     using enum COgDMLBodyProperties::Autofit;
-    if (properties.autofit != None) {
+    if (properties.autofit != None)
         element.add(properties.autofit == Normal ? "a:normAutofit" : "a:spAutoFit");
-    }
 }
 
 bool COgDMLWriter::writeTextBody(COgXmlElement& parent, const COgDMLTextBody& body) const {
-    if (body.paragraphs.empty()) {
+    if (body.paragraphs.empty())
         return true;
-    }
     COgXmlElement& element = addHostElement(parent, "txBody");
     writeBodyProperties(element, body.bodyProperties);
-    if (body.listStyle) {
+    if (body.listStyle)
         writeListStyle(element, *body.listStyle);
-    }
     for (const COgDMLParagraph& paragraph : body.paragraphs) {
-        if (isCancelled()) {
+        if (isCancelled())
             return false;
-        }
         writeParagraph(element, paragraph);
     }
     return true;
@@ -84,30 +76,25 @@ bool COgDMLWriter::writeTextBody(COgXmlElement& parent, const COgDMLTextBody& bo
 void COgDMLWriter::writeListStyle(COgXmlElement& parent, const COgDMLListStyle& style) const {
     COgXmlElement& element = parent.add("a:lstStyle");
     for (const COgDMLListLevelTextStyle& level : style.levels) {
-        if (level.levelNumber) {
+        if (level.levelNumber)
             writeParagraphProperties(element, level, listLevelName(*level.levelNumber));
-        }
     }
 }
 
 void COgDMLWriter::writeParagraph(COgXmlElement& parent, const COgDMLParagraph& paragraph) const {
     COgXmlElement& element = parent.add("a:p");
     if (paragraph.field) {
-        if (paragraph.properties) {
+        if (paragraph.properties)
             element.add("a:pPr").add("a:defRPr");
-        }
         writeField(element, *paragraph.field);
     } else {
-        if (paragraph.properties) {
+        if (paragraph.properties)
             writeParagraphProperties(element, *paragraph.properties);
-        }
-        for (const COgDMLTextRun& run : paragraph.runs) {
+        for (const COgDMLTextRun& run : paragraph.runs)
             writeRun(element, run);
-        }
     }
-    if (paragraph.endRunProperties) {
+    if (paragraph.endRunProperties)
         writeEndParagraphRunProperties(element, *paragraph.endRunProperties);
-    }
 }
 
 COgXmlElement& COgDMLWriter::writeParagraphProperties(COgXmlElement& parent, const COgDMLParagraphPro& properties,
@@ -118,45 +105,36 @@ COgXmlElement& COgDMLWriter::writeParagraphProperties(COgXmlElement& parent, con
                                                {"latinLnBrk", onlyIf(!properties.latinLineBreak, false)},
                                                {"lvl", properties.level},
                                                {"algn", unlessEmpty(properties.alignment)}});
-    if (properties.lineSpacing != 0) {
+    if (properties.lineSpacing != 0)
         addSpacing(element, "a:lnSpc", properties.lineSpacing, properties.lineSpacingInPercent);
-    }
-    if (properties.spaceBefore) {
+    if (properties.spaceBefore)
         addSpacing(element, "a:spcBef", *properties.spaceBefore);
-    }
-    if (properties.spaceAfter) {
+    if (properties.spaceAfter)
         addSpacing(element, "a:spcAft", *properties.spaceAfter);
-    }
     addBullet(element, properties);
-    if (properties.tabList) {
+    if (properties.tabList)
         element.appendChild(*properties.tabList);
-    }
-    if (properties.defaultRunProperties) {
+    if (properties.defaultRunProperties)
         writeRunProperties(element, *properties.defaultRunProperties, "a:defRPr");
-    }
     return element;
 }
 
 void COgDMLWriter::writeRun(COgXmlElement& parent, const COgDMLTextRun& run) const {
     COgXmlElement& element = parent.add(run.lineBreak ? "a:br" : "a:r");
-    if (run.properties) {
+    if (run.properties)
         writeRunProperties(element, *run.properties);
-    }
-    if (!run.lineBreak) {
+    if (!run.lineBreak)
         element.add("a:t").addText(run.text);
-    }
 }
 
 void COgDMLWriter::writeField(COgXmlElement& parent, const COgDMLField& field) const {
     COgXmlElement& element = parent.add("a:fld", {{"id", field.id}, {"type", unlessEmpty(field.type)}});
-    if (field.properties) {
+    if (field.properties)
         writeRunProperties(element, *field.properties);
-    }
     if (const auto& paragraph = field.paragraphProperties) {
         COgXmlElement& properties = writeParagraphProperties(element, *paragraph);
-        if (!paragraph->defaultRunProperties) {
+        if (!paragraph->defaultRunProperties)
             properties.add("a:defRPr");
-        }
     }
     element.add("a:t").addText(field.text);
 }
@@ -174,17 +152,14 @@ void COgDMLWriter::writeRunProperties(COgXmlElement& parent, const COgDMLTextRun
                                                {"i", onlyIf(properties.italic)},
                                                {"b", onlyIf(properties.bold)},
                                                {"strike", onlyIf(properties.strike && !properties.line, "sngStrike")}});
-    if (properties.line) {
+    if (properties.line)
         writeLine(element, *properties.line);
-    }
-    if (properties.fill) {
+    if (properties.fill)
         writeFill(element, *properties.fill);
-    } else if (properties.color) {
+    else if (properties.color)
         writeSolidFill(element, bgrToHex(*properties.color));
-    }
-    if (properties.effects) {
+    if (properties.effects)
         writeEffectList(element, *properties.effects);
-    }
     writeFont(element, "a:latin", properties.latin);
     writeFont(element, "a:ea", properties.ea);
     writeFont(element, "a:cs", properties.cs);

@@ -42,14 +42,12 @@ std::optional<QString> writeMediaFile(int number, const QByteArray& bytes, Media
 
 std::unique_ptr<COOXImage> createMediaFileImage(const QByteArray& bytes, const BRect& box, int number,
                                                 JpegExtension jpeg) {
-    if (bytes.isEmpty()) {
+    if (bytes.isEmpty())
         return nullptr;
-    }
     auto image = std::make_unique<COOXImage>();
     const std::optional<QString> path = writeMediaFile(number, bytes, MediaType::Jpeg, jpeg);
-    if (!path) {
+    if (!path)
         return nullptr;
-    }
     image->workFile = *path;
     image->imageType = MediaType::Jpeg;
     image->dataLength = bytes.size();
@@ -69,9 +67,8 @@ COOXImage* COgDMLImageList::add(const COOXImage* picture, const BRect& box) {
     ++mediaCounter_;
     auto image =
         hasEncodedData(picture) ? createMediaFileImage(*picture->getEncodedData(), box, mediaCounter_) : nullptr;
-    if (!image) {
+    if (!image)
         return nullptr;
-    }
     image->listNumber = static_cast<int>(images_.size()) + 1;
     return images_.emplace_back(std::move(image)).get();
 }
@@ -84,9 +81,8 @@ void COgDMLImageList::storeImages(COgXmlPackage& package, std::string_view folde
 }
 
 void COgDMLImageList::addImageDefaults(ContentTypes& types) const {
-    for (const auto& image : images_) {
+    for (const auto& image : images_)
         types.addImageDefault(image->imageType);
-    }
 }
 
 }  // namespace lumvex

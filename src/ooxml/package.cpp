@@ -11,9 +11,8 @@ void COgXmlPackage::writeXmlPart(std::string_view name, std::string_view rootNam
 }
 
 void COgXmlPackage::writePart(std::string_view name, std::string_view bytes) {
-    if (CDataStream* output = addPart(name)) {
+    if (CDataStream* output = addPart(name))
         closePart(output->write(bytes) == bytes.size());
-    }
 }
 
 void COgXmlPackage::addFilePart(std::string_view name, const QString& path) {
@@ -36,27 +35,24 @@ CDataStream* COgXmlPackage::addPart(std::string_view name) {
 }
 
 void COgXmlPackage::closePart(bool complete) {
-    if (!openPart_ || !openPart_->close() || !complete) {
+    if (!openPart_ || !openPart_->close() || !complete)
         fail();
-    }
     openPart_.reset();
 }
 
 bool COgXmlPackage::saveAs(const QString& archivePath, const QString& finalPath) {
     const bool saved =
         !failed_ && !openPart_ && saveToZip(archivePath, parts_) && sysReplaceFile(archivePath, finalPath);
-    if (!saved) {
+    if (!saved)
         sysDeleteFile(archivePath);
-    }
     removeParts();
     return saved;
 }
 
 void COgXmlPackage::removeParts() {
     openPart_.reset();
-    for (const COgXmlPartName& part : parts_) {
+    for (const COgXmlPartName& part : parts_)
         sysDeleteFile(part.workFile);
-    }
     parts_.clear();
 }
 

@@ -70,9 +70,8 @@ template <std::invocable<COgXmlElement&> Build>
 void COgXmlPackage::writeXmlPart(std::string_view name, std::string_view rootName, XmlAttributes rootAttributes,
                                  Build build) {
     CDataStream* output = addPart(name);
-    if (!output) {
+    if (!output)
         return;
-    }
     document_.attachOutput(*output);
     COgXmlElement& root = document_.createRootElement(rootName, rootAttributes);
     if constexpr (std::is_void_v<std::invoke_result_t<Build, COgXmlElement&>>) {

@@ -6,9 +6,8 @@ void writeCoreProperties(COgXmlPackage& package, XmlAttributes namesAndTexts) {
     using namespace xmlns;
     package.writeXmlPart(
         kCorePropertiesPart, "cp:coreProperties", {kCp, kDc, kDcterms, kDcmitype, kXsi}, [&](COgXmlElement& root) {
-            for (const auto& [name, text] : namesAndTexts) {
+            for (const auto& [name, text] : namesAndTexts)
                 root.add(name, {{"xsi:type", onlyIf(name.starts_with("dcterms:"), "dcterms:W3CDTF")}}).addText(text);
-            }
         });
 }
 
@@ -26,9 +25,8 @@ void addHeadingsAndTitles(COgXmlElement& properties, XmlAttributes headingsAndCo
 
     COgXmlElement& parts =
         properties.add("TitlesOfParts").add("vt:vector", {{"size", titles.size()}, {"baseType", "lpstr"}});
-    for (const QString& title : titles) {
+    for (const QString& title : titles)
         parts.add("vt:lpstr").addText(title);
-    }
 }
 
 }  // namespace lumvex

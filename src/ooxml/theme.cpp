@@ -108,11 +108,10 @@ constexpr int kUpwards = 16200000;
 
 void addColors(COgXmlElement& scheme) {
     for (const auto& [element, rgb, systemColor] : kColors) {
-        if (systemColor) {
+        if (systemColor)
             scheme.add(element).add("a:sysClr", {{"val", systemColor}, {"lastClr", rgb}});
-        } else {
+        else
             scheme.add(element).add("a:srgbClr", {{"val", rgb}});
-        }
     }
 }
 
@@ -131,18 +130,16 @@ void addShapeColor(COgXmlElement& parent, const Tone& tone = {}) {
     COgXmlElement& color = parent.add("a:schemeClr", {{"val", "phClr"}});
     for (const auto& [name, amount] :
          {std::pair{"a:tint", tone.tint}, {"a:shade", tone.shade}, {"a:satMod", tone.satMod}}) {
-        if (amount != 0) {
+        if (amount != 0)
             color.add(name, {{"val", amount}});
-        }
     }
 }
 
 COgXmlElement& addGradient(COgXmlElement& parent, std::span<const Stop> stops) {
     COgXmlElement& gradient = parent.add("a:gradFill", {{"rotWithShape", true}});
     COgXmlElement& list = gradient.add("a:gsLst");
-    for (const auto& [position, tone] : stops) {
+    for (const auto& [position, tone] : stops)
         addShapeColor(list.add("a:gs", {{"pos", position}}), tone);
-    }
     return gradient;
 }
 
@@ -175,9 +172,8 @@ void addEffectStyles(COgXmlElement& list) {
             .add("a:outerShdw", {{"blurRad", 40000}, {"dist", distance}, {"dir", kDownwards}, {"rotWithShape", false}})
             .add("a:srgbClr", {{"val", "000000"}})
             .add("a:alpha", {{"val", alpha}});
-        if (bevelled) {
+        if (bevelled)
             addBevel(style);
-        }
     }
 }
 

@@ -38,25 +38,22 @@ COgXmlElement& COgXmlDocument::addChildElement(COgXmlElement& parent, std::strin
 void COgXmlDocument::flushElement(COgXmlElement& element, bool close) {
     bufferUpTo(element);
     bufferChildrenBefore(element, nullptr);
-    if (close && element.parent_) {
+    if (close && element.parent_)
         bufferChildrenBefore(*element.parent_, element.next_);
-    }
     writeBuffer();
 }
 
 bool COgXmlDocument::save() {
-    if (root_) {
+    if (root_)
         root_->writeElement(buffer_);
-    }
     writeBuffer();
     freeTree();
     return !writeFailed_;
 }
 
 void COgXmlDocument::freeTree() {
-    if (root_) {
+    if (root_)
         recycle(*std::exchange(root_, nullptr));
-    }
 }
 
 /// Buffers everything that precedes the content of `element`.
@@ -83,9 +80,8 @@ void COgXmlDocument::writeBuffer() {
 }
 
 void COgXmlDocument::recycle(COgXmlElement& element) {
-    while (element.firstChild_) {
+    while (element.firstChild_)
         recycle(*std::exchange(element.firstChild_, element.firstChild_->next_));
-    }
     element.next_ = std::exchange(spare_, &element);
 }
 

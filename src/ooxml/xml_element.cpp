@@ -23,9 +23,8 @@ COgXmlElement& COgXmlElement::addEmpty(std::string_view name, XmlAttributes attr
 }
 
 COgXmlElement& COgXmlElement::addTextElements(XmlAttributes namesAndTexts) {
-    for (const auto& [name, text] : namesAndTexts) {
+    for (const auto& [name, text] : namesAndTexts)
         add(name).addText(text);
-    }
     return *this;
 }
 
@@ -53,9 +52,8 @@ COgXmlElement& COgXmlElement::addAttribute(const COgXmlAttNode& attribute) {
 }
 
 COgXmlElement& COgXmlElement::addAttributes(XmlAttributes attributes) {
-    for (const auto& [name, value] : attributes) {
+    for (const auto& [name, value] : attributes)
         addAttribute(name, value);
-    }
     return *this;
 }
 
@@ -65,9 +63,8 @@ std::optional<std::string_view> COgXmlElement::findAttributeValue(std::string_vi
     while (!rest.empty()) {
         const std::size_t opening = rest.find('"');
         const std::size_t closing = rest.find('"', opening + 1);
-        if (rest.substr(1, opening - 2) == name) {
+        if (rest.substr(1, opening - 2) == name)
             return rest.substr(opening + 1, closing - opening - 1);
-        }
         rest.remove_prefix(closing + 1);
     }
     return std::nullopt;
@@ -79,9 +76,8 @@ COgXmlElement& COgXmlElement::addText(const XmlValue& text) {
 }
 
 COgXmlElement& COgXmlElement::appendRawText(std::string_view markup) {
-    if (text_.empty()) {
+    if (text_.empty())
         return addText(markup);
-    }
     text_ += markup;
     return *this;
 }
@@ -101,23 +97,20 @@ void COgXmlElement::writeElement(std::string& out) const {
 
 void COgXmlElement::writeOnce(std::string& out) const {
     writeStartTag(out);
-    if (empty_) {
+    if (empty_)
         return;
-    }
-    if (firstChild_) {
+    if (firstChild_)
         writeChildren(out);
-    } else {
+    else
         out += text_;
-    }
     out += "</";
     out += name();
     out += '>';
 }
 
 void COgXmlElement::writeChildren(std::string& out) const {
-    for (const COgXmlElement* child = firstChild_; child; child = child->next_) {
+    for (const COgXmlElement* child = firstChild_; child; child = child->next_)
         child->writeElement(out);
-    }
 }
 
 void COgXmlElement::reset(std::string_view name, bool empty) {

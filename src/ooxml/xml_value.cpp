@@ -21,9 +21,8 @@ constexpr std::string_view entityFor(char32_t character) {
 }
 
 bool isAllowedInXml(char32_t character) {
-    if (character < U' ') {
+    if (character < U' ')
         return character == U'\t' || character == U'\n' || character == U'\r';
-    }
     return !QChar::isSurrogate(character) && character != 0xFFFE && character != 0xFFFF;
 }
 
@@ -35,9 +34,8 @@ void appendUtf8(std::string& out, char32_t character) {
     constexpr std::array<char32_t, 3> kLeadBits{0xC0, 0xE0, 0xF0};
     const int trailing = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
     out += static_cast<char>(kLeadBits[trailing - 1] | character >> 6 * trailing);
-    for (int shift = 6 * (trailing - 1); shift >= 0; shift -= 6) {
+    for (int shift = 6 * (trailing - 1); shift >= 0; shift -= 6)
         out += static_cast<char>(0x80 | (character >> shift & 0x3F));
-    }
 }
 
 void append(std::string& /*out*/, std::monostate) {}
@@ -53,21 +51,19 @@ void append(std::string& out, QStringView text) {
             character = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        if (const std::string_view entity = entityFor(character); !entity.empty()) {
+        if (const std::string_view entity = entityFor(character); !entity.empty())
             out += entity;
-        } else if (isAllowedInXml(character)) {
+        else if (isAllowedInXml(character))
             appendUtf8(out, character);
-        }
     }
 }
 
 void append(std::string& out, std::string_view utf8) {
     const auto isPlain = [](unsigned char byte) { return byte >= ' ' && byte < 0x80 && entityFor(byte).empty(); };
-    if (std::ranges::all_of(utf8, isPlain)) {
+    if (std::ranges::all_of(utf8, isPlain))
         out += utf8;
-    } else {
+    else
         append(out, QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
-    }
 }
 
 void append(std::string& out, QChar character) {
@@ -82,9 +78,8 @@ void append(std::string& out, std::int64_t number) {
 void append(std::string& out, Hex number) {
     for (int place = 2 * sizeof number.value - 1; place >= 0; --place) {
         const std::uint32_t rest = number.value >> 4 * place;
-        if (rest != 0 || place < kLeastHexDigits) {
+        if (rest != 0 || place < kLeastHexDigits)
             out += "0123456789ABCDEF"[rest & 0xF];
-        }
     }
 }
 
@@ -95,11 +90,10 @@ void XmlValue::appendAsAttribute(std::string& out) const {
 }
 
 void XmlValue::appendAsText(std::string& out) const {
-    if (const auto* vocabulary = std::get_if<const char*>(&value_)) {
+    if (const auto* vocabulary = std::get_if<const char*>(&value_))
         append(out, std::string_view(*vocabulary));
-    } else {
+    else
         appendAsAttribute(out);
-    }
 }
 
 }  // namespace lumvex

@@ -18,9 +18,8 @@ void addDefRunProps(COgXmlElement& parent, const LevelStyle& style, bool isRoot,
                                                  {"baseline", onlyIf(isRoot && isFirst, 0)},
                                                  {"b", onlyIf(style.bold)},
                                                  {"cap", onlyIf(style.capitals, "all")}});
-    if (style.ink != LevelStyle::Ink::Inherited) {
+    if (style.ink != LevelStyle::Ink::Inherited)
         writeSolidFill(run, Hex{0x000000});
-    }
     if (style.ink == LevelStyle::Ink::BlackSimSun) {
         run.add("a:latin", {{"typeface", "SimSun"}});
         run.add("a:ea", {{"typeface", "SimSun"}});
@@ -33,17 +32,14 @@ void addLevel(COgXmlElement& list, int level, const LevelStyle& style, bool isRo
                                                              {"marL", style.margin},
                                                              {"indent", style.indent},
                                                              {"defTabSz", style.tabSize}});
-    if (style.spaceBefore) {
+    if (style.spaceBefore)
         element.add("a:spcBef").add("a:spcPct", {{"val", style.spaceBefore}});
-    }
-    if (style.bulletFont) {
+    if (style.bulletFont)
         element.add("a:buFont", {{"typeface", style.bulletFont}});
-    }
-    if (style.noBullet) {
+    if (style.noBullet)
         element.add("a:buNone");
-    } else if (style.bullet) {
+    else if (style.bullet)
         element.add("a:buChar", {{"char", style.bullet}});
-    }
     addDefRunProps(element, style, isRoot, level == 1);
 }
 
@@ -60,9 +56,8 @@ void addRootLevelProps(COgXmlElement& list, int level, LevelStyle style) {
 
 void addPlainTextLevels(COgXmlElement& list) {
     addRootLevelProps(list, 1, kFirstPlainLevel);
-    for (int level = 2; level <= kPlainTextLevelCount; ++level) {
+    for (int level = 2; level <= kPlainTextLevelCount; ++level)
         addRootLevelProps(list, level, {.margin = (level - 1) * kLevelStep, .indent = 0});
-    }
 }
 
 }  // namespace lumvex::pptx

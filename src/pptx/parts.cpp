@@ -46,9 +46,8 @@ std::string folderOf(const std::string& partName) {
 
 /// The path that leads from `folder` to a part.
 std::string relativePath(const std::string& folder, const std::string& partName) {
-    if (partName.starts_with(folder)) {
+    if (partName.starts_with(folder))
         return partName.substr(folder.size());
-    }
     return "../" + relativePath(folderOf(folder.substr(0, folder.size() - 1)), partName);
 }
 

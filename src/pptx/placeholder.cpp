@@ -30,9 +30,8 @@ void writeShapeProps(COgXmlElement& element, const PlaceholderBox& box, Placehol
     const COgDMLShapeProperties properties{
         .offset = EmuPoint{box.x, box.y}, .extent = EmuSize{box.cx, box.cy}, .presetGeometry = COgDMLPresetGeometry{}};
     writeTransform(element, properties);
-    if (host == PlaceholderHost::Master) {
+    if (host == PlaceholderHost::Master)
         writePresetGeometry(element, properties);
-    }
 }
 
 void addBodyProps(COgXmlElement& body, const Placeholder& placeholder, PlaceholderHost host) {
@@ -46,21 +45,18 @@ void addBodyProps(COgXmlElement& body, const Placeholder& placeholder, Placehold
                                {"rtlCol", false}});
     }
     element.addAttributes({{"vert", onlyIf(placeholder.vertical, "eaVert")}, {"anchor", placeholder.anchor}});
-    if (placeholder.shrinksText) {
+    if (placeholder.shrinksText)
         element.add("a:normAutofit");
-    }
 }
 
 void addLevels(COgXmlElement& list, const ListStyle& style) {
     const int levelCount = style.nineLevels ? kDeepestLevel : 1;
     for (int depth = 0; depth < levelCount; ++depth) {
         LevelStyle level = style.everyLevel;
-        if (style.steppedMargin) {
+        if (style.steppedMargin)
             level.margin = depth * kLevelStep;
-        }
-        if (const int size = style.sizes[std::min<std::size_t>(depth, style.sizes.size() - 1)]; size != 0) {
+        if (const int size = style.sizes[std::min<std::size_t>(depth, style.sizes.size() - 1)]; size != 0)
             level.size = size;
-        }
         addLevelProps(list, depth + 1, level);
     }
 }
@@ -91,9 +87,8 @@ void addPrompt(COgXmlElement& body, const Placeholder& placeholder) {
     }
     if (placeholder.prompt == Prompt::FiveLevels) {
         constexpr std::size_t kLast = std::size(kLevelPrompts) - 1;
-        for (std::size_t depth = 0; depth < kLast; ++depth) {
+        for (std::size_t depth = 0; depth < kLast; ++depth)
             addLevelPrompt(body, depth);
-        }
         addEndParaRunProps(addLevelPrompt(body, kLast));
         return;
     }
@@ -118,17 +113,15 @@ void writePlaceholder(COgXmlElement& tree, int number, const Placeholder& placeh
     COgXmlElement& shape = tree.add("p:sp");
     writeNvSpPr(shape.add("p:nvSpPr"), kShapeTreeId + number, placeholder);
     COgXmlElement& properties = shape.add("p:spPr");
-    if (placeholder.box) {
+    if (placeholder.box)
         writeShapeProps(properties, *placeholder.box, host);
-    }
 
     COgXmlElement& body = shape.add("p:txBody");
     addBodyProps(body, placeholder, host);
-    if (placeholder.listStyle) {
+    if (placeholder.listStyle)
         addLevels(body.add("a:lstStyle"), *placeholder.listStyle);
-    } else if (host != PlaceholderHost::LayoutWithoutListStyles) {
+    else if (host != PlaceholderHost::LayoutWithoutListStyles)
         body.add("a:lstStyle");
-    }
     addPrompt(body, placeholder);
 }
 

@@ -61,26 +61,22 @@ void writeDocProps(COgXmlPackage& package) {
 
 void writePackageRels(COgXmlPackage& package) {
     Relationships relationships;
-    for (const Part::Kind kind : {CoreProperties, AppProperties, Presentation}) {
+    for (const Part::Kind kind : {CoreProperties, AppProperties, Presentation})
         relationships.add({kind});
-    }
     relationships.write(package);
 }
 
 void declareParts(ContentTypes& types, const COgDMLImageList& media, int slideCount) {
     types.addXmlDefaults();
     media.addImageDefaults(types);
-    for (const Part::Kind kind : {AppProperties, CoreProperties, ViewProps, Presentation, TableStyles, PresProps}) {
+    for (const Part::Kind kind : {AppProperties, CoreProperties, ViewProps, Presentation, TableStyles, PresProps})
         Part{kind}.declareIn(types);
-    }
-    for (int number = 1; number <= kLayoutCount; ++number) {
+    for (int number = 1; number <= kLayoutCount; ++number)
         Part{SlideLayout, number}.declareIn(types);
-    }
     kMasterPart.declareIn(types);
     kThemePart.declareIn(types);
-    for (int number = 1; number <= slideCount; ++number) {
+    for (int number = 1; number <= slideCount; ++number)
         Part{Slide, number}.declareIn(types);
-    }
 }
 
 void writeParts(COgXmlPackage& package, const CDocumentBase& document) {
@@ -92,9 +88,8 @@ void writeParts(COgXmlPackage& package, const CDocumentBase& document) {
 
     writeSlideLayoutRels(package);
     writeSlideMasterRels(package);
-    for (const Relationships& relationships : slideRelationships) {
+    for (const Relationships& relationships : slideRelationships)
         relationships.write(package);
-    }
     writePresentationRels(package, document.getPageCount());
 
     media.storeImages(package, kMediaFolder);
@@ -112,9 +107,8 @@ void CPptxWriter::growSlideSize(SlideSize size) {
 }
 
 SaveResult CPptxWriter::save(const QString& target) const {
-    if (getPageCount() == 0) {
+    if (getPageCount() == 0)
         return SaveResult::Failed;
-    }
     return savePackage(target, kOfficeSizeFloor, [this](COgXmlPackage& package) { pptx::writeParts(package, *this); });
 }
 

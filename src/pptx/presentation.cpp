@@ -21,9 +21,8 @@ constexpr int kFirstSlideRelationship = 2;
 
 void addZoomAndOrigin(COgXmlElement& view, int percent, EmuPoint origin) {
     COgXmlElement& scale = view.add("p:scale");
-    for (const char* axis : {"a:sx", "a:sy"}) {
+    for (const char* axis : {"a:sx", "a:sy"})
         scale.add(axis, {{"n", percent}, {"d", 100}});
-    }
     view.add("p:origin", {{"x", origin.x}, {"y", origin.y}});
 }
 
@@ -80,12 +79,10 @@ void writePresentationParts(COgXmlPackage& package, const CDocumentBase& documen
 void writePresentationRels(COgXmlPackage& package, int slideCount) {
     Relationships relationships(Part{Presentation});
     relationships.add(kMasterPart);
-    for (int number = 1; number <= slideCount; ++number) {
+    for (int number = 1; number <= slideCount; ++number)
         relationships.add({Slide, number});
-    }
-    for (const Part& part : {kThemePart, Part{PresProps}, Part{ViewProps}, Part{TableStyles}}) {
+    for (const Part& part : {kThemePart, Part{PresProps}, Part{ViewProps}, Part{TableStyles}})
         relationships.add(part);
-    }
     relationships.write(package);
 }
 

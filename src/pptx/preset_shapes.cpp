@@ -248,9 +248,8 @@ constexpr PresetShape kPresetShapes[] = {
 
 const char* presetShapeName(int shapeType) {
     // The chart markers share the rectangle's number, and come before it.
-    if (shapeType == kRectangleShapeType) {
+    if (shapeType == kRectangleShapeType)
         return "rect";
-    }
     const PresetShape* preset = std::ranges::find(kPresetShapes, shapeType, &PresetShape::type);
     return preset != std::end(kPresetShapes) ? preset->name : nullptr;
 }

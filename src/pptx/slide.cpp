@@ -30,9 +30,8 @@ int shapeId(const CFrameInfo& frame, int fallback, int offset = 0) {
 /// painted, the first picture is an ordinary one.
 const CLineInfo* findBackground(const CPageInfo& page) {
     const CFrameInfo* pictures = page.frameAt(kPictureFrame);
-    if (!pictures || pictures->getLines().empty()) {
+    if (!pictures || pictures->getLines().empty())
         return nullptr;
-    }
     const CLineInfo& first = pictures->getLines().front();
     // The page and its picture are rounded to pixels apart from each other.
     const BRect nearlyAll(0, 0, page.getWidth() - kTwipsPerPoint, page.getHeight() - kTwipsPerPoint);
@@ -61,14 +60,12 @@ COgDMLShapeProperties bareRectangle(const BRect& box) {
 
 bool SlideWriter::write(COgXmlElement& root) {
     COgXmlElement& common = root.add("p:cSld");
-    if (!writeBackground(common)) {
+    if (!writeBackground(common))
         return false;
-    }
     COgXmlElement& tree = addShapeTree(common);
     for (const CFrameInfo& frame : page_.getFrameList()) {
-        if (!writeFrame(tree, frame)) {
+        if (!writeFrame(tree, frame))
             return false;
-        }
     }
     writeColorMapOverride(root);
     return true;
@@ -76,13 +73,11 @@ bool SlideWriter::write(COgXmlElement& root) {
 
 bool SlideWriter::writeBackground(COgXmlElement& commonSlideData) {
     background_ = findBackground(page_);
-    if (!background_ || !hasEncodedData(background_->getImage())) {
+    if (!background_ || !hasEncodedData(background_->getImage()))
         return true;
-    }
     const std::optional<std::string> id = addPictureMedia(*background_);
-    if (!id) {
+    if (!id)
         return false;
-    }
     // All slides have one size. The background keeps that of its page, or it would drift away from the text.
     const EmuSize slide = boundedSlideSize(document_);
     const COgDMLBlip blip{
@@ -106,9 +101,8 @@ bool SlideWriter::writeFrame(COgXmlElement& tree, const CFrameInfo& frame) {
             return std::ranges::all_of(
                 items, [&](const CLineInfo& item) { return &item == background_ || writePicture(tree, frame, item); });
         case CFrameKind::Table:
-            if (std::ranges::all_of(items, &CLineInfo::getTable)) {
+            if (std::ranges::all_of(items, &CLineInfo::getTable))
                 return writeTables(tree, frame);
-            }
             [[fallthrough]];
         case CFrameKind::FlowText:
         case CFrameKind::TextBox: return writeTextBox(tree, frame) && writeTables(tree, frame);
@@ -119,9 +113,8 @@ bool SlideWriter::writeFrame(COgXmlElement& tree, const CFrameInfo& frame) {
 
 bool SlideWriter::writePicture(COgXmlElement& tree, const CFrameInfo& frame, const CLineInfo& item) {
     const std::optional<std::string> id = isCancelled() ? std::nullopt : addPictureMedia(item);
-    if (!id) {
+    if (!id)
         return false;
-    }
     COgDMLPicture picture({.id = shapeId(frame, kFallbackPictureId, kPictureIdOffset), .name = "Picture 8"}, *id);
     picture.blipFill.compressionState = "print";
     picture.shapeProperties = bareRectangle(item.getRect());

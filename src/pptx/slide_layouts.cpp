@@ -146,9 +146,8 @@ void writeLayoutPlaceholders(COgXmlElement& tree, const Layout& layout) {
     const bool styled = std::ranges::any_of(layout.placeholders, &Placeholder::listStyle);
     const PlaceholderHost host = styled ? PlaceholderHost::Layout : PlaceholderHost::LayoutWithoutListStyles;
     int number = 0;
-    for (const Placeholder& placeholder : layout.placeholders) {
+    for (const Placeholder& placeholder : layout.placeholders)
         writePlaceholder(tree, ++number, placeholder, host);
-    }
     for (Placeholder placeholder : kCommonPlaceholders) {
         const std::string name = std::string(placeholder.name) + ' ' + std::to_string(++number);
         placeholder.name = name;

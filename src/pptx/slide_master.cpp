@@ -58,29 +58,25 @@ constexpr std::pair<const char*, const char*> kColorMap[] = {
 void writeMasterCommonSlide(COgXmlElement& common) {
     common.add("p:bg").add("p:bgPr").add("a:solidFill").add("a:srgbClr", {{"val", "ffffff"}});
     COgXmlElement& tree = addShapeTree(common);
-    for (int number = 0; const Placeholder& placeholder : kPlaceholders) {
+    for (int number = 0; const Placeholder& placeholder : kPlaceholders)
         writePlaceholder(tree, ++number, placeholder, PlaceholderHost::Master);
-    }
 }
 
 void writeColorMap(COgXmlElement& map) {
-    for (const auto& [role, color] : kColorMap) {
+    for (const auto& [role, color] : kColorMap)
         map.addAttribute(role, color);
-    }
 }
 
 void writeSlideLayoutIdList(COgXmlElement& list) {
-    for (int number = 1; number <= kLayoutCount; ++number) {
+    for (int number = 1; number <= kLayoutCount; ++number)
         list.add("p:sldLayoutId", {{"id", kMasterId + number}, {"r:id", formatRelationshipId(number)}});
-    }
 }
 
 void writeTextStyles(COgXmlElement& styles) {
     addRootLevelProps(styles.add("p:titleStyle"), 1, kTitleLevel);
     COgXmlElement& body = styles.add("p:bodyStyle");
-    for (int level = 0; const LevelStyle& style : kBodyLevels) {
+    for (int level = 0; const LevelStyle& style : kBodyLevels)
         addRootLevelProps(body, ++level, style);
-    }
     addPlainTextLevels(styles.add("p:otherStyle"));
 }
 
@@ -97,9 +93,8 @@ void writeSlideMaster(COgXmlPackage& package) {
 
 void writeSlideMasterRels(COgXmlPackage& package) {
     Relationships relationships(kMasterPart);
-    for (int number = 1; number <= kLayoutCount; ++number) {
+    for (int number = 1; number <= kLayoutCount; ++number)
         relationships.add({Part::Kind::SlideLayout, number});
-    }
     relationships.add(kThemePart);
     relationships.write(package);
 }

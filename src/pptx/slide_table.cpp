@@ -53,9 +53,8 @@ void writeCellTextBody(COgXmlElement& body, const CTableModel& table, const CCel
     if (text) {
         const int indent = style.alignment.indent;
         paragraph.add("a:pPr", {{"indent", onlyIf(indent > 0, indent * kEmuPerPoint)}});
-        for (const RichRun& run : text->runs) {
+        for (const RichRun& run : text->runs)
             writeCellRun(paragraph, run);
-        }
     }
     writeCellEndParaProps(paragraph, text ? table.getFont(style.fontIndex) : nullptr);
 }
@@ -66,9 +65,8 @@ void writeCellBorder(COgXmlElement& properties, std::string_view name, const Bor
     writeSolidFill(line, side.isDrawn() ? std::optional(argbToHex(side.color)) : std::nullopt);
     line.add("a:prstDash", {{"val", "solid"}});
     line.add("a:round");
-    for (const char* end : {"a:headEnd", "a:tailEnd"}) {
+    for (const char* end : {"a:headEnd", "a:tailEnd"})
         line.add(end, {{"type", "none"}, {"w", "med"}, {"len", "med"}});
-    }
 }
 
 void writeCellProps(COgXmlElement& cell, const CCellStyle& style, const CBorderInfo& borders, const CFillInfo& fill) {
@@ -79,9 +77,8 @@ void writeCellProps(COgXmlElement& cell, const CCellStyle& style, const CBorderI
     writeCellBorder(properties, "a:lnR", borders.right);
     writeCellBorder(properties, "a:lnT", borders.top);
     writeCellBorder(properties, "a:lnB", borders.bottom);
-    if (fill.pattern == FillPattern::Solid) {
+    if (fill.pattern == FillPattern::Solid)
         writeSolidFill(properties, argbToHex(fill.color));
-    }
 }
 
 bool writeTableCell(COgXmlElement& parent, const CTableModel& table, int row, int column) {
@@ -89,9 +86,8 @@ bool writeTableCell(COgXmlElement& parent, const CTableModel& table, int row, in
     const CCellStyle* style = table.getCellStyle(cell.styleIndex);
     const CBorderInfo* borders = style ? table.getBorder(style->borderIndex) : nullptr;
     const CFillInfo* fill = style ? table.getFill(style->fillIndex) : nullptr;
-    if (!borders || !fill) {
+    if (!borders || !fill)
         return false;
-    }
     const MergeInfo merge = table.getMergeInfo(row, column);
     COgXmlElement& element =
         parent.add("a:tc", {{"rowSpan", onlyIf(!merge.rowContinued && merge.rows > 1, merge.rows)},
@@ -113,9 +109,8 @@ bool writeTable(COgXmlElement& element, const CTableModel& table) {
         COgXmlElement& cells =
             element.add("a:tr", {{"h", std::max(twipsToEmu(table.getRow(row)->height), kLeastCellSide)}});
         for (int column = 0; column < table.getColumnCount(); ++column) {
-            if (!writeTableCell(cells, table, row, column)) {
+            if (!writeTableCell(cells, table, row, column))
                 return false;
-            }
         }
     }
     return true;

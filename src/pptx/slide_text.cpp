@@ -65,20 +65,17 @@ public:
 
     void addParagraph(const CLineInfo& item) {
         COgDMLParagraph paragraph{.properties = COgDMLParagraphPro{}};
-        if (const CParaAtt* attributes = document_.getParaAtt(item.getParaAttIndex())) {
+        if (const CParaAtt* attributes = document_.getParaAtt(item.getParaAttIndex()))
             paragraph.properties = paragraphPropertiesOf(*attributes);
-        }
         addSpacersFor(*paragraph.properties);
 
         const CTextAttrInfo* style = nullptr;
         for (const TextRun& run : item.getRuns()) {
             const CTextAttrInfo* previous = std::exchange(style, document_.getTextAttrInfo(run.attrIndex));
-            if (!style) {
+            if (!style)
                 continue;
-            }
-            if (!previous || *previous != *style) {
+            if (!previous || *previous != *style)
                 paragraph.runs.push_back({.properties = createRunProps(*style)});
-            }
             paragraph.runs.back().text += run.text;
             lastFontName_ = style->name;
         }
@@ -108,22 +105,19 @@ private:
         properties.lang = "en-US";
         properties.altLang = "ko-KR";
         properties.latin = COgDMLFont{font.name};
-        if (changesFont(font) || hasEastAsianName(font)) {
+        if (changesFont(font) || hasEastAsianName(font))
             properties.ea = properties.latin;
-        }
         return properties;
     }
 
     /// A paragraph without a last run ends in the document's first style.
     COgDMLTextRunPro createEndParagraphRunProps(const CFontInfo* lastRun) const {
         const CFontInfo* font = lastRun ? lastRun : document_.getTextAttrInfo(0);
-        if (!font) {
+        if (!font)
             return {};
-        }
         COgDMLTextRunPro properties = runPropertiesOf(*font);
-        if (changesFont(*font)) {
+        if (changesFont(*font))
             properties.latin = properties.ea = COgDMLFont{font->name};
-        }
         return properties;
     }
 
@@ -136,9 +130,8 @@ private:
 
 COgDMLTextBody createFrameTextBody(const CDocumentBase& document, const CFrameInfo& frame) {
     TextBodyBuilder builder(document);
-    for (const CLineInfo& item : frame.getLines()) {
+    for (const CLineInfo& item : frame.getLines())
         builder.addParagraph(item);
-    }
     return {
         .bodyProperties =
             {.wrap = "none", .leftInset = 0, .topInset = 0, .rightInset = 0, .bottomInset = 0, .anchor = "t"},

@@ -54,9 +54,8 @@ TEST(XmlValues, TextIsEscapedAndCleanedButVocabularyIsNot) {
         {u"\u0080\u07FF\u0800中\U0001F600\U0010FFFF", "\u0080\u07FF\u0800中\U0001F600\U0010FFFF"},
         {{0xDC00, u'a', 0xD800, u'b', 0xD800}, "ab"},
     };
-    for (const auto& [text, expected] : cases) {
+    for (const auto& [text, expected] : cases)
         EXPECT_EQ(asAttribute(QStringView(text)), expected);
-    }
     EXPECT_EQ(asAttribute(std::string("R&D 中\x01\xFF")), "R&amp;D 中\uFFFD");
     EXPECT_EQ(asAttribute(QChar('"')), "&quot;");
     EXPECT_EQ(asAttribute("R&D"), "R&D");
@@ -79,9 +78,8 @@ TEST_F(XmlDocument, FindsAnAttributeThatWasBuiltInSteps) {
 
     EXPECT_EQ(root.findAttributeValue("style"), "left:3;a=&quot;b&quot;");
     EXPECT_EQ(root.findAttributeValue("empty"), "");
-    for (const char* absent : {"Style", "a", ""}) {
+    for (const char* absent : {"Style", "a", ""})
         EXPECT_EQ(root.findAttributeValue(absent), std::nullopt) << absent;
-    }
 }
 
 TEST_F(XmlDocument, EachPartHasItsOwnProlog) {

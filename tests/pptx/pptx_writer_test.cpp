@@ -16,13 +16,11 @@ TEST_F(PptxWriter, StoresItsPartsInOrderAndDeclaresEachOne) {
     const Archive archive = save();
 
     Strings expected{"ppt/slides/slide1.xml", "ppt/slides/slide2.xml", "ppt/theme/theme1.xml"};
-    for (int number = 1; number <= 11; ++number) {
+    for (int number = 1; number <= 11; ++number)
         expected.push_back(layoutPart(number));
-    }
     expected.push_back("ppt/slideMasters/slideMaster1.xml");
-    for (int number = 1; number <= 11; ++number) {
+    for (int number = 1; number <= 11; ++number)
         expected.push_back("ppt/slideLayouts/_rels/slideLayout" + std::to_string(number) + ".xml.rels");
-    }
     expected.insert(expected.end(),
                     {"ppt/slideMasters/_rels/slideMaster1.xml.rels", "ppt/slides/_rels/slide1.xml.rels",
                      "ppt/slides/_rels/slide2.xml.rels", "ppt/_rels/presentation.xml.rels", "ppt/media/fImage1.jpeg",
@@ -129,9 +127,8 @@ TEST(PresetShapes, ASharedNumberMeansTheFirstNameButOneMeansTheRectangle) {
         {1, "rect"},    {20, "line"}, {53, "leftRightRibbon"}, {-1, "cornerTabs"}, {62, "wedgeRoundRectCallout"},
         {328, nullptr},
     };
-    for (const auto& [type, name] : cases) {
+    for (const auto& [type, name] : cases)
         EXPECT_STREQ(pptx::presetShapeName(type), name);
-    }
 }
 
 }  // namespace

@@ -26,9 +26,8 @@ TEST_F(SlideTable, EveryCellOfAMergedRangeSaysWhereItLies) {
 
     const Strings expected[] = {{"rowSpan", "gridSpan"}, {"rowSpan", "hMerge"}, {},
                                 {"gridSpan", "vMerge"},  {"vMerge", "hMerge"},  {}};
-    for (int cell = 0; const Strings& attributes : expected) {
+    for (int cell = 0; const Strings& attributes : expected)
         EXPECT_EQ(slide.names("(//a:tc)[" + std::to_string(++cell) + "]/@*"), attributes);
-    }
     EXPECT_EQ(slide.all("(//a:tc)[1]/@*"), (Strings{"2", "2"}));
 }
 

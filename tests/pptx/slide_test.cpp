@@ -74,9 +74,8 @@ TEST_F(Slide, TextAndTablesSurviveEachOtherInEitherOrder) {
     addParagraph(1, {{0, "after"}});
     const Archive archive = save();
 
-    for (const char* name : {"ppt/slides/slide1.xml", "ppt/slides/slide2.xml"}) {
+    for (const char* name : {"ppt/slides/slide1.xml", "ppt/slides/slide2.xml"})
         EXPECT_EQ(archive.xml(name).names("//p:sp//a:t | //a:tbl"), (Strings{"a:t", "a:tbl"})) << name;
-    }
 }
 
 }  // namespace

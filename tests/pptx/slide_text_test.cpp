@@ -31,9 +31,8 @@ TEST_F(SlideText, NeighboursInOneStyleShareARun) {
 }
 
 TEST_F(SlideText, SizesAreTruncatedAndKeptInRange) {
-    for (const float size : {10.25f, 9.99f, 0.2f, 1e30f, std::nanf("")}) {
+    for (const float size : {10.25f, 9.99f, 0.2f, 1e30f, std::nanf("")})
         addParagraph(0, {{style({"Arial", size}), "x"}});
-    }
     EXPECT_EQ(saveFirstSlide().all("//a:rPr/@sz"), (Strings{"1025", "998", "100", "400000", "100"}));
 }
 
@@ -51,9 +50,8 @@ TEST_F(SlideText, AChangeOfFontOrAnEastAsianNameSetsTheEastAsianTypefaceToo) {
 }
 
 TEST_F(SlideText, SpacingIsInWholePointsOrPercent) {
-    for (const CParaAtt& attributes : {exactly(290), exactly(250.9), exactly(9), CParaAtt{.lineSpacing = 240}}) {
+    for (const CParaAtt& attributes : {exactly(290), exactly(250.9), exactly(9), CParaAtt{.lineSpacing = 240}})
         addSpacer(attributes);
-    }
     addSpacer({.alignment = ParaAlignment::Distributed,
                .firstLineIndent = -360,
                .leftIndent = 720,
