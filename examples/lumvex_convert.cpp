@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <lumvex/service.h>
 #include <unistd.h>
@@ -109,17 +110,13 @@ public:
     /// The descriptor that still leads where the stream did.
     int original() const { return original_; }
 
-    /// The library's last two errors: what went wrong, and at which step.
-    std::string lastErrors() const {
-        constexpr std::string_view kPrefix = "error: ";
-        std::string cause;
-        std::string step;
-        std::ifstream lines("/proc/self/fd/" + std::to_string(fileno(stream_)));
-        for (std::string line; file_ && std::getline(lines, line);) {
-            if (line.starts_with(kPrefix))
-                cause = std::exchange(step, line.substr(kPrefix.size()));
-        }
-        return cause.empty() ? step : step + " (" + cause + ")";
+    /// What has been written so far.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> lines;
+        std::ifstream written("/proc/self/fd/" + std::to_string(fileno(stream_)));
+        for (std::string line; file_ && std::getline(written, line);)
+            lines.push_back(line);
+        return lines;
     }
 
 private:
@@ -157,6 +154,22 @@ int countPages(ServiceTable& service, const std::string& input) {
     return pageCount;
 }
 
+/// The library's last error names the step that failed, and the one before it the cause. A failed save has none.
+std::string explainFailure(const std::vector<std::string>& log, const Arguments& arguments, int pageCount) {
+    constexpr std::string_view kPrefix = "error: ";
+    std::string cause;
+    std::string step;
+    for (const std::string& line : log) {
+        if (line.starts_with(kPrefix))
+            cause = std::exchange(step, line.substr(kPrefix.size()));
+    }
+    if (step.starts_with("no page list"))
+        return "'" + arguments.pages + "' is not a list of pages from 1 to " + std::to_string(pageCount);
+    if (step.starts_with("convert error") && step.ends_with("page"))
+        return arguments.input + ": " + step + (cause.empty() ? "" : ": " + cause);
+    return "cannot write to " + arguments.outputDir;
+}
+
 /// Returns the path of the output.
 fs::path convert(const Arguments& arguments) {
     const Diversion output(stdout);
@@ -172,11 +185,8 @@ fs::path convert(const Arguments& arguments) {
     const int result = convertWithProgress(*service, arguments, pageCount, errors.original());
     if (result == LUMVEX_CANCELLED)
         throw Failure("cancelled", kInterrupted);
-    if (result != LUMVEX_DONE) {
-        const std::string reason = errors.lastErrors();
-        throw Failure("cannot convert " + arguments.input + ": " +
-                      (reason.empty() ? "cannot write to " + arguments.outputDir : reason));
-    }
+    if (result != LUMVEX_DONE)
+        throw Failure(explainFailure(errors.lines(), arguments, pageCount));
     const std::string name = fs::path(arguments.input).filename();
     return (fs::path(arguments.outputDir) / name.substr(0, name.rfind('.')) += arguments.format->suffix)
         .lexically_normal();

@@ -5,6 +5,11 @@
 namespace lumvex {
 namespace {
 
+/// MuPDF empties the slots of a device that has failed.
+bool isDisabled(const fz_device& device) {
+    return !device.fill_path && !device.fill_text;
+}
+
 /// Ends the clips, masks, groups and tiles that an error has left open.
 void closeContainers(fz_context* context, fz_device& device) {
     while (device.container_len > 0) {
@@ -53,8 +58,7 @@ void runPage(const PageHandle& page, fz_device& device, const fz_matrix& matrix)
         try {
             callPdf(context, run, page.get(), &device, matrix, nullptr);
         } catch (const PdfError&) {
-            // MuPDF empties the slots of a device that has failed.
-            if (!device.fill_text || fz_caught(context) == FZ_ERROR_MEMORY)
+            if (isDisabled(device) || fz_caught(context) == FZ_ERROR_MEMORY)
                 throw;
         }
         closeContainers(context, device);

@@ -1,0 +1,86 @@
+#include <QStringList>
+
+#include <gmock/gmock.h>
+
+#include "pdf/text_device.h"
+#include "support/open_pdf.h"
+
+namespace lumvex::test {
+namespace {
+
+struct Collected {
+    explicit Collected(const PdfBuilder& builder) : pdf(builder) {
+        runPage(pdf.page(), *fz_new_text_device(pdf.context.get(), &sheet, &page), fz_identity);
+    }
+
+    /// "|" stands between spans, "/" between lines and "#" between blocks.
+    QString outline() const {
+        QStringList blocks;
+        for (const fz_text_block& block : page.blocks) {
+            QStringList lines;
+            for (const fz_text_line& line : block.lines) {
+                QStringList spans;
+                for (const fz_styled_text_span& span : line.spans) {
+                    spans.append("");
+                    for (const fz_text_char& character : span.chars)
+                        spans.last().append(QChar(character.c));
+                }
+                lines.append(spans.join('|'));
+            }
+            blocks.append(lines.join('/'));
+        }
+        return blocks.join('#');
+    }
+
+    OpenPdf pdf;
+    fz_text_sheet sheet;
+    fz_text_page page;
+};
+
+TEST(TextDevice, GroupsGlyphsIntoSpansLinesAndBlocks) {
+    const struct {
+        const char* operators;
+        const char* outline;
+        size_t styles = 1;
+    } cases[] = {
+        {"[(a) -190 (b) -210 (c) -890 (d)] TJ", "ab c d"},
+        {"[(a ) -500 (b)] TJ", "a b"},
+        {"[(a) -910 (b)] TJ", "a#b"},
+        {"(a) Tj 4 Ts (b) Tj", "ab"},
+        {"(one) Tj 0 -12 Td (two) Tj 0 -40 Td (far) Tj", "one/two#far"},
+        {"(left) Tj 100 0 Td (right) Tj -100 -12 Td (below) Tj", "left/below#right"},
+        {"(a) Tj 1 0 0 rg (b) Tj 0 g (c) Tj", "a|b|c", 2},
+        {"(a) Tj /Faint gs (b) Tj", "a|b", 2},
+        {"(a) Tj /F2 10 Tf (b) Tj /F2 11 Tf (c) Tj", "a|b|c", 3},
+        {"1 Tr (outline) Tj", "outline"},
+        {"2 Tr (once) Tj", "once"},
+    };
+    for (const auto& c : cases) {
+        const Collected text(
+            PdfBuilder().addPage({.content = std::string("BT /F4 10 Tf 20 150 Td ") + c.operators + " ET",
+                                  .resources = "/ExtGState<</Faint<</ca 0.5>>>>"}));
+        EXPECT_EQ(text.outline(), c.outline) << c.operators;
+        EXPECT_EQ(text.sheet.styles.size(), c.styles) << c.operators;
+    }
+}
+
+TEST(TextDevice, SharesAGlyphOutAmongItsCharacters) {
+    PdfBuilder builder;
+    const std::string toUnicode = builder.addStream(
+        "", "1 begincodespacerange <00> <FF> endcodespacerange 2 beginbfchar <41> <FB03> <42> <00780079> endbfchar");
+    const Collected text(
+        builder.addPage({.content = "0 0.5 1 rg " + showText(20, 100, "AB", 10, "F5"),
+                         .fonts = "/F5<</Subtype/Type1/BaseFont/Courier/ToUnicode " + toUnicode + ">>"}));
+    ASSERT_EQ(text.outline(), "ffixy");
+
+    const std::vector<fz_text_char>& chars = text.page.blocks[0].lines[0].spans[0].chars;
+    const float edges[] = {20, 22, 24, 26, 29, 32};
+    for (size_t i = 0; i < chars.size(); ++i) {
+        EXPECT_NEAR(chars[i].box.x0, edges[i], 0.01);
+        EXPECT_NEAR(chars[i].box.x1, edges[i + 1], 0.01);
+        EXPECT_EQ(chars[i].color, (RgbaColor{0, 0.5, 1, 1}));
+    }
+}
+
+}  // namespace
+}  // namespace lumvex::test

@@ -1,0 +1,176 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gmock/gmock.h>
+
+#include "service/engine.h"
+#include "support/files.h"
+#include "support/pdf_builder.h"
+
+namespace lumvex::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ConvertResult;
+
+const std::string kTwoImages =
+    "q 72 0 0 36 0 0 cm BI /W 1 /H 1 /BPC 8 /CS /G /F /AHx ID 00> EI Q 1 0 0 1 9 9 cm "
+    "BI /W 1 /H 1 /BPC 8 /CS /G /F /AHx ID 80> EI ";
+
+QString separator(int page) {
+    return QString("%1Page %2%1\r\n").arg(QString(53, '-')).arg(page);
+}
+
+class EngineTest : public testing::Test {
+protected:
+    ConvertRequest requestFor(const PdfBuilder& pdf, OutputType type, const char* pages = "All", int pageCount = 0) {
+        const QString path = input_.write("report.xps", pdf.bytes());
+        return {.baseName = "report",
+                .inputPath = path,
+                .outputPath = type == OutputType::Text ? output_.path("report.txt") : output_.path(),
+                .pageCount = pageCount ? pageCount : engine_.checkDocument(path, ""),
+                .pageList = pages,
+                .outputType = type};
+    }
+
+    QString writtenText() const {
+        const std::string bytes = readFile(output_.path("report.txt"));
+        QString text;
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+            text.append(QChar(static_cast<uchar>(bytes[i]), static_cast<uchar>(bytes[i + 1])));
+        return text;
+    }
+
+    TempDir input_;
+    TempDir output_;
+    CConvertEngine engine_{RESOURCE_DIR};
+};
+
+TEST_F(EngineTest, WritesTextAsUtf16WithASeparatorAfterEachPage) {
+    PdfBuilder pdf;
+    pdf.addPage({"BT /F1 12 Tf 20 100 Td (Hel) Tj /F2 12 Tf (lo) Tj ET " + showText(20, 80, "caf\\351")})
+        .addPage({showText(20, 100, "skipped")})
+        .addPage({})
+        .addPage(
+            {showText(20, 100, "World") + showText(20, 100, "World") + kTwoImages + "72 0 0 72 99 0 cm " + kTwoImages});
+    EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text, "3-,1"), {.regionText = true}), Done);
+    EXPECT_EQ(writtenText(), QChar(0xFEFF) + QString("Hello\r\ncaf\u00E9\r\n") + separator(1) + separator(3) +
+                                 "World\r\n" + separator(4));
+    EXPECT_THAT(TempDir::filesBelow(engine_.makeTempDir()), IsEmpty());
+}
+
+TEST_F(EngineTest, GoesOnPastAFailedPageOfATextJobButFails) {
+    PdfBuilder pdf;
+    pdf.addPage({.width = 14000, .height = 14000}).addPage({showText(20, 100, "kept")});
+    EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text), {}), Failed);
+    EXPECT_EQ(writtenText(), QChar(0xFEFF) + QString("kept\r\n") + separator(2));
+}
+
+TEST_F(EngineTest, ReadsTextThroughThePredefinedCMapsOfThePlugin) {
+    const struct {
+        std::string encoding;
+        std::string ordering;
+        std::string codes;
+        QString text;
+    } cases[] = {
+        {"GBK-EUC-H", "GB1", "D6D0CEC4", "\u4E2D\u6587"},
+        {"ETen-B5-H", "CNS1", "A4A4A4E5", "\u4E2D\u6587"},
+        {"90ms-RKSJ-V", "Japan1", "938C", "\u6771"},
+        {"UniKS-UTF16-H", "Korea1", "D55CAE00", "\uD55C\uAE00"},
+    };
+    for (const auto& c : cases) {
+        PdfBuilder pdf;
+        pdf.addPage({.content = "BT /F5 12 Tf 20 100 Td <" + c.codes + "> Tj ET",
+                     .fonts = "/F5<</Subtype/Type0/BaseFont/Song/Encoding/" + c.encoding +
+                              "/DescendantFonts[<</Subtype/CIDFontType0/BaseFont/Song/FontDescriptor<</Flags 6>>"
+                              "/CIDSystemInfo<</Registry(Adobe)/Ordering(" +
+                              c.ordering + ")/Supplement 2>>>>]>>"});
+        EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text), {}), Done);
+        EXPECT_EQ(writtenText(), QChar(0xFEFF) + c.text + "\r\n" + separator(1));
+    }
+}
+
+TEST_F(EngineTest, WritesWholePagesInEachImageFormat) {
+    PdfBuilder pdf;
+    pdf.addPage({}).addPage({.content = showText(0, 0, "I", 72), .width = 36, .height = 72});
+    const std::pair<QString, std::string> formats[] = {
+        {"jpg", "\xFF\xD8"}, {"png", "\x89PNG"}, {"bmp", "BM"}, {"tiff", "MM"}, {"gif", "GIF"}};
+    for (const auto& [format, signature] : formats) {
+        EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::PageImages, "2"),
+                                          {.wholePage = true, .imageFormat = format}),
+                  Done);
+        EXPECT_THAT(readFile(output_.path("report-0002." + format)), testing::StartsWith(signature));
+    }
+    const QImage page(output_.path("report-0002.png"));
+    EXPECT_EQ(page.size(), QSize(150, 300));
+    EXPECT_EQ(page.pixelColor(42, 200), Qt::black);
+    EXPECT_EQ(page.pixelColor(120, 200), Qt::white);
+}
+
+TEST_F(EngineTest, WritesEachEmbeddedImageByItself) {
+    PdfBuilder pdf;
+    pdf.addPage({fillRect(0, 0, 50, 50)}).addPage({kTwoImages});
+    EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::PageImages), {.imageFormat = "png"}), Done);
+    EXPECT_THAT(output_.files(), ElementsAre("report-0002(1).png", "report-0002(2).png"));
+    EXPECT_EQ(QImage(output_.path("report-0002(1).png")).size(), QSize(150, 76));
+}
+
+TEST_F(EngineTest, StampsAWatermarkWhenItHasTheTemplate) {
+    const TempDir resources;
+    CConvertEngine engine(resources.path());
+    const ConvertRequest request =
+        requestFor(PdfBuilder().addPage({.width = 72, .height = 72}), OutputType::PageImages);
+    const ConvertOptions options = {
+        .watermark = true, .watermarkText = "HE", .watermarkOpacity = 1, .wholePage = true, .imageFormat = "png"};
+    EXPECT_EQ(engine.convertDocument(request, options), Failed);
+
+    QDir(resources.path()).mkdir("watermark");
+    resources.write("watermark/watermark_chn.pdf",
+                    PdfBuilder().addPage({"1 0 0 rg " + showText(0, 0, "x", 40)}).bytes());
+    EXPECT_EQ(engine.convertDocument(request, options), Done);
+    EXPECT_FALSE(QImage(output_.path("report-0001.png")).allGray());
+}
+
+TEST_F(EngineTest, FailsWhenTheOutputCannotBeMade) {
+    const PdfBuilder pdf = PdfBuilder().addPage({kTwoImages});
+    for (const bool wholePage : {false, true}) {
+        ConvertRequest request = requestFor(pdf, OutputType::PageImages);
+        EXPECT_EQ(engine_.convertDocument(request, {.wholePage = wholePage, .imageFormat = "jpeg"}), Failed);
+        request.outputPath += "/missing";
+        EXPECT_EQ(engine_.convertDocument(request, {.wholePage = wholePage, .imageFormat = "jpg"}), Failed);
+    }
+    for (const char* path : {"/missing/report.txt", "/dev/full"}) {
+        ConvertRequest request = requestFor(pdf, OutputType::Text);
+        request.outputPath = path;
+        EXPECT_EQ(engine_.convertDocument(request, {}), Failed) << path;
+    }
+    EXPECT_THAT(output_.files(), IsEmpty());
+}
+
+TEST_F(EngineTest, DistrustsAPageCountThatTheFileCannotHold) {
+    std::string bytes = PdfBuilder().addPage({}).bytes();
+    bytes.replace(bytes.find("/Count 1"), 8, "/Count 999999999");
+    EXPECT_EQ(engine_.checkDocument(input_.write("boast.pdf", bytes), ""), -1);
+}
+
+TEST(WorkFolder, IsPrivateComesBackWhenRemovedAndGoesWithItsOwner) {
+    QString parent;
+    {
+        WorkFolder folder;
+        const QString path = folder.ensure();
+        EXPECT_TRUE(path.startsWith(QDir::tempPath()) && path.endsWith("/pdf_convert/")) << path.toStdString();
+        EXPECT_EQ(folder.ensure(), path);
+        parent = QDir::cleanPath(path + "..");
+        EXPECT_EQ(QFileInfo(parent).permissions() & 0x77, 0) << "nothing for the group and for others";
+
+        ASSERT_TRUE(QDir(parent).removeRecursively());
+        EXPECT_TRUE(QFileInfo(folder.ensure()).isDir());
+        parent = QDir::cleanPath(folder.ensure() + "..");
+    }
+    EXPECT_FALSE(QFileInfo::exists(parent));
+}
+
+}  // namespace
+}  // namespace lumvex::test

@@ -1,0 +1,33 @@
+#include <gmock/gmock.h>
+
+#include "service/font_names.h"
+#include "support/files.h"
+
+namespace lumvex::test {
+namespace {
+
+TEST(FontNames, TellTheFamilyAndTheStyle) {
+    const FontFamilies families({"Segoe UI", "SegoeUI", "Times New Roman"});
+    const std::pair<QString, MappedFont> cases[] = {
+        {"ABCDEF+Arial-BoldMT", {"Arial", true, false}},
+        {"TimesNewRomanPS-BoldItalicMT", {"Times New Roman", true, true}},
+        {"Arial,BoldItalic", {"Arial", true, true}},
+        {"Verdana Italic", {"Verdana", false, true}},
+        {"ABCDEF+Times-Roman", {"Times New Roman"}},
+        {"Calibri-Bold+FPEF", {"Calibri-Bold"}},
+        {"AdobeSongStd-Light", {"SongStd"}},
+        {"Arial-Bold-Italic", {"Arial-Bold", false, true}},
+        {"Arial-Oblique", {"Arial"}},
+        {"SegoeUI", {"Segoe UI"}},
+        {"Lato", {"Lato"}},
+        {"MTExtraMT", {"MTExtraMT"}},
+        {QString(11, QChar(0x5B8B)), {QString(10, QChar(0x5B8B))}},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_THAT(mapFontName(name, families), testing::FieldsAre(expected.family, expected.bold, expected.italic))
+            << name.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace lumvex::test

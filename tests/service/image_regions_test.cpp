@@ -1,0 +1,146 @@
+#include <QImage>
+
+#include <gmock/gmock.h>
+
+#include "extracted_page.h"
+#include "service/image_regions.h"
+
+namespace lumvex::test {
+namespace {
+
+using testing::ElementsAre;
+using enum RegionKind;
+
+const ExtractOptions kWithRegions = {.dpi = 72, .collectRegions = true, .regionFiles = {.format = "png"}};
+const std::string kFromTopLeft = "1 0 0 -1 0 200 cm ";
+
+std::string blueImage(int x, int y, int width, int height) {
+    return QString("q %1 0 0 %2 %3 %4 cm BI /W 1 /H 1 /BPC 8 /CS /RGB /F /AHx ID 0000FF> EI Q ")
+        .arg(width)
+        .arg(height)
+        .arg(x)
+        .arg(y)
+        .toStdString();
+}
+
+/// The colour of a region's picture at a point of the page.
+uint32_t colorOf(const ImageRegion& region, int x, int y) {
+    const QPointF offset(x - region.box.x0, y - region.box.y0);
+    return QImage(region.imagePath).pixel((offset * 150 / 72).toPoint()) & 0xFFFFFF;
+}
+
+TEST(ImageRegions, GatherWhatTouchesAndLeaveTheRestToTheBackground) {
+    const struct {
+        const char* what;
+        std::string drawing;
+        std::vector<std::pair<RegionKind, PixelBox>> regions;
+        QRect background{};
+    } cases[] = {
+        {"apart",
+         fillRect(10, 10, 20, 20) + fillRect(31, 10, 20, 20),
+         {{Graphics, {10, 10, 30, 30}}, {Graphics, {31, 10, 51, 30}}}},
+        {"bridged later",
+         fillRect(10, 10, 20, 20) + fillRect(50, 10, 20, 20) + fillRect(30, 15, 20, 9),
+         {{Graphics, {10, 10, 70, 30}}}},
+        {"an image and a drawing", blueImage(10, 10, 20, 20) + fillRect(25, 25, 20, 20), {{Image, {10, 10, 45, 45}}}},
+        {"a scan", blueImage(0, 0, 300, 200), {{Image, {0, 0, 300, 200}}}},
+        {"an outlined box", "1 j 10 10 50 20 re B", {{Frame, {9, 9, 61, 31}}}},
+        {"tiny", fillRect(10, 10, 4, 50), {}, {10, 10, 4, 50}},
+        {"most of the page", fillRect(0, 0, 300, 140), {}, {0, 0, 300, 140}},
+        {"cropped", "10 10 20 20 re W n " + blueImage(0, 0, 90, 90), {{Image, {10, 10, 30, 30}}}},
+        {"clipped away", "10 10 20 20 re W n " + fillRect(50, 50, 20, 20), {}},
+        {"far too large", blueImage(100, 100, 900000, 900000), {{Image, {100, 100, 300, 200}}}},
+    };
+    for (const auto& c : cases) {
+        ExtractedPage page(kFromTopLeft + c.drawing, kWithRegions);
+        std::vector<std::pair<RegionKind, PixelBox>> regions;
+        for (const ImageRegion& region : page.data.regions)
+            regions.emplace_back(region.kind, region.pixelBox);
+        EXPECT_EQ(regions, c.regions) << c.what;
+        EXPECT_EQ(page.backgroundInk(), c.background) << c.what;
+    }
+}
+
+TEST(ImageRegions, AreSavedAt150DpiUnderNumberedNames) {
+    ExtractedPage page(kFromTopLeft + blueImage(12, 12, 72, 36) + fillRect(120, 12, 8, 50),
+                       {.collectRegions = true, .keepRegionMarks = false});
+    EXPECT_THAT(page.pdf.folder.files(), ElementsAre("bg00100002.jpg", "bg00100003.jpg", "input.pdf"));
+    const ImageRegion& image = page.data.regions.at(0);
+    EXPECT_EQ(image.pixelBox, (PixelBox{50, 50, 350, 200}));
+    EXPECT_EQ(QImage(image.imagePath).size(), QSize(150, 75));
+    EXPECT_TRUE(image.isPicture);
+    EXPECT_FALSE(page.data.regions.at(1).isPicture);
+    EXPECT_EQ(colorAt(page.canvas.pixmap(), 100, 100), 0x0000FF) << "the marks were not kept";
+}
+
+TEST(ImageRegions, LookAsTheyDoOnThePage) {
+    const std::string stencil = "q 0 g 10 0 0 10 20 20 cm BI /W 1 /H 1 /IM true /F /AHx ID 00> EI Q ";
+    ExtractedPage page(kFromTopLeft + "1 0 0 rg " + fillRect(0, 0, 300, 200) + "q 10 10 m 90 10 l 10 90 l W n " +
+                           blueImage(0, 0, 100, 100) + "Q " + stencil + showText(200, 100, "x"),
+                       {.dpi = 72, .detectTables = true, .collectRegions = true, .regionFiles = {.format = "png"}});
+    ASSERT_EQ(page.data.regions.size(), 1);
+    EXPECT_EQ(colorOf(page.data.regions[0], 50, 20), 0x0000FF);
+    EXPECT_EQ(colorOf(page.data.regions[0], 80, 80), 0xFF0000) << "outside the clip the page shows";
+    EXPECT_EQ(colorOf(page.data.regions[0], 25, 25), 0x000000) << "what lies on the image is not covered";
+    EXPECT_EQ(colorAt(page.canvas.pixmap(), 50, 20), 0xFF0000) << "the page keeps its colour";
+}
+
+TEST(ImageRegions, DrawAnImageThroughItsMaskAndTakeNoDefinitions) {
+    PdfBuilder builder;
+    const std::string image =
+        "/Subtype/Image/Width 2/Height 1/BitsPerComponent 8/ColorSpace/DeviceGray/Filter/ASCIIHexDecode";
+    const std::string masked = builder.addStream(image + "/SMask " + builder.addStream(image, "00FF>"), "0000>");
+    const std::string tile =
+        builder.addStream("/PatternType 1/PaintType 1/TilingType 1/BBox[0 0 20 20]/XStep 20/YStep 20/Resources<<>>",
+                          blueImage(0, 0, 20, 20));
+    builder.addPage({.content = "/Pattern cs /Tile scn 200 0 100 100 re f 100 0 0 50 0 150 cm /Masked Do",
+                     .resources = "/XObject<</Masked " + masked + ">>/Pattern<</Tile " + tile + ">>"});
+
+    for (const ExtractMode mode : {ExtractMode::Text, ExtractMode::Images}) {
+        ExtractOptions options = kWithRegions;
+        options.mode = mode;
+        ExtractedPage page(builder, options);
+        ASSERT_EQ(page.data.regions.size(), 1);
+        EXPECT_EQ(colorOf(page.data.regions[0], 5, 25), 0xFFFFFF);
+        EXPECT_EQ(colorOf(page.data.regions[0], 95, 25), 0x000000);
+        EXPECT_EQ(page.backgroundInk(), QRect(200, 100, 100, 100));
+    }
+}
+
+TEST(ImageRegions, ThatAreFramesTakeTheLinesInside) {
+    QList<TextLine> lines{lineOf("first", {110, 110, 150, 120}), lineOf("astride", {190, 110, 250, 120}),
+                          lineOf("last", {110, 130, 150, 140}), lineOf("on a picture", {10, 10, 50, 20})};
+    QList<ImageRegion> regions{{.kind = Frame, .pixelBox = {100, 100, 200, 200}},
+                               {.kind = Frame, .pixelBox = {300, 100, 400, 200}},
+                               {.kind = Image, .pixelBox = {0, 0, 90, 90}}};
+    moveLinesIntoRegions(lines, regions);
+    EXPECT_THAT(textsOf(lines), ElementsAre("astride", "on a picture"));
+    EXPECT_THAT(boxesOf(regions[0].lines), ElementsAre(PixelBox{10, 30, 50, 40}, PixelBox{10, 10, 50, 20}));
+    EXPECT_EQ(regions[0].kind, Frame);
+    EXPECT_EQ(regions[1].kind, Graphics);
+}
+
+TEST(PageCanvas, CarriesNothingOverFromOnePageToTheNext) {
+    const TempDir folder;
+    const ContextHandle context = newContext();
+    PageCanvas canvas;
+    const struct {
+        QSize size;
+        bool painted;
+    } pages[] = {{{64, 32}, false}, {{64, 32}, true},  {{16, 16}, false},
+                 {{64, 32}, false}, {{32, 64}, false}, {{99, 99}, false}};
+    for (const auto& [size, painted] : pages) {
+        canvas.beginPage(context.get(), {0, 0, size.width(), size.height()});
+        if (painted)
+            fz_clear_pixmap_with_value(context.get(), &canvas.pixmap(), 0);
+        canvas.writeJpeg(folder.path("page.jpg"));
+
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(painted ? Qt::black : Qt::white);
+        EXPECT_TRUE(QImage(folder.path("page.jpg")) == expected) << size.width() << 'x' << size.height();
+    }
+    EXPECT_THROW(canvas.writeJpeg(folder.path("missing/page.jpg")), PdfError);
+}
+
+}  // namespace
+}  // namespace lumvex::test

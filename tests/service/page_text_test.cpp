@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "extracted_page.h"
+#include "service/page_links.h"
+
+namespace lumvex::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// A page whose font /F5 is Courier with "A" standing for U+1D400, "B" for a control character and "C" for a tab.
+PdfBuilder pageWithOddFont(const std::string& operators) {
+    PdfBuilder builder;
+    const std::string toUnicode = builder.addStream(
+        "",
+        "1 begincodespacerange <00> <FF> endcodespacerange 3 beginbfchar <41> <D835DC00> <42> <001B> <43> <0009> "
+        "endbfchar 1 beginbfrange <61> <7A> <0061> endbfrange");
+    return builder.addPage({.content = "BT /F5 10 Tf 100 100 Td " + operators + " ET",
+                            .fonts = "/F5<</Subtype/Type1/BaseFont/Courier/ToUnicode " + toUnicode + ">>"});
+}
+
+TEST(PageText, BecomesStyledSpansInPixelsAndLeavesTheBackground) {
+    const std::string content = "BT 72 128 Td /F4 12 Tf (ab) Tj 1 0.5 0 rg /F2 11.7 Tf (c) Tj /F3 7 Tf (d) Tj ET";
+    ExtractedPage page(content, {});
+    EXPECT_EQ(page.data.box, (PixelBox{0, 0, 1250, 834}));
+    EXPECT_TRUE(page.backgroundInk().isEmpty());
+    ASSERT_THAT(textsOf(page.data.lines), ElementsAre("ab|c|d"));
+
+    const QList<TextSpan>& spans = page.data.lines[0].spans;
+    const PixelBox box = spans[0].box;
+    EXPECT_THAT(spans[0].charBoxes,
+                ElementsAre(PixelBox{300, box.top, 330, box.bottom}, PixelBox{330, box.top, 360, box.bottom}));
+    EXPECT_TRUE(box.top > 240 && box.top < 270 && box.bottom > 300 && box.bottom < 325);
+    EXPECT_EQ(page.data.lines[0].box, boundingBox(spans));
+    EXPECT_EQ(spans[1].fontName, "Helvetica");
+    EXPECT_FLOAT_EQ(spans[1].fontSize, 11.7);
+    EXPECT_EQ(std::tuple(spans[1].red, spans[1].green, spans[1].blue), std::tuple(255, 128, 0));
+    EXPECT_TRUE(spans[1].bold && !spans[1].italic && spans[2].italic && !spans[2].bold);
+
+    const ExtractedPage stacked(content, {.integerFontSizes = true, .yOffset = 3300});
+    const QList<TextSpan>& moved = stacked.data.lines[0].spans;
+    EXPECT_EQ(moved[0].box, box.translated(0, 3300));
+    EXPECT_EQ(moved[0].charBoxes[1], spans[0].charBoxes[1].translated(0, 3300));
+    EXPECT_EQ(std::tuple(moved[0].fontSize, moved[1].fontSize, moved[2].fontSize), std::tuple(12, 11, 7));
+}
+
+TEST(PageText, LosesOnlyOverprintsControlCharactersAndBlankSpans) {
+    const struct {
+        const char* what;
+        const char* operators;
+        std::vector<QString> texts;
+    } cases[] = {
+        {"printed twice", "[(a) 590 (ab)] TJ", {"ab"}},
+        {"covered by 75%", "[(a) 450 (a)] TJ", {"a"}},
+        {"covered by 65%", "[(a) 390 (a)] TJ", {"aa"}},
+        {"under an accent", "[(x) 600 (a)] TJ", {"xa"}},
+        {"upright", "0 1 -1 0 100 100 Tm (hello) Tj", {"hello"}},
+        {"upside down", "-1 0 0 -1 100 100 Tm (hello) Tj", {"hello"}},
+        {"narrow and slanting", "/F1 10 Tf .7 .7 -.7 .7 100 100 Tm (hill) Tj", {"hill"}},
+        {"control characters", "(aBbCc) Tj", {"ab\tc"}},
+        {"beyond 16 bits", "(aAb) Tj", {"a\U0001D400b"}},
+        {"nothing to show", "(BB) Tj /F1 10 Tf (  ) Tj", {}},
+        {"invisible", "3 Tr (abc) Tj", {}},
+    };
+    for (const auto& c : cases) {
+        const ExtractedPage page(pageWithOddFont(c.operators), {});
+        EXPECT_EQ(textsOf(page.data.lines), c.texts) << c.what;
+        for (const TextLine& line : page.data.lines)
+            EXPECT_EQ(line.spans[0].charBoxes.size(), line.spans[0].charCount()) << c.what;
+    }
+}
+
+TEST(PageText, IsUnderlinedByAThinBarOfItsColourWhichLeavesTheBackground) {
+    // The letters run from x = 107.2 to 128.8 on the baseline y = 100.
+    const struct {
+        const char* what;
+        std::string drawing;
+        bool underlines;
+    } cases[] = {
+        {"a rectangle", fillRect(107.2, 98, 21.6, 0.8), true},
+        {"a stroke", "0.8 w " + strokeLine(100, 98, 140, 98), true},
+        {"too thin", fillRect(100, 98, 40, 0.4), false},
+        {"too thick", fillRect(100, 98, 40, 1.6), false},
+        {"too short", fillRect(100, 98, 25, 0.8), false},
+        {"too high", fillRect(100, 107, 40, 0.8), false},
+        {"too low", fillRect(100, 90, 40, 0.8), false},
+        {"another colour", "1 0 0 rg " + fillRect(100, 98, 40, 0.8), false},
+        {"five sides", "100 98 m 140 98 l 141 98.4 l 140 98.8 l 100 98.8 l h f", false},
+    };
+    for (const auto& c : cases) {
+        ExtractedPage page(showText(100, 100, " abc ", 12, "F4") + c.drawing, {.dpi = 144, .yOffset = 1000});
+        EXPECT_EQ(page.data.lines.at(0).spans.at(0).underline, c.underlines) << c.what;
+        EXPECT_EQ(page.backgroundInk().isEmpty(), c.underlines) << c.what;
+    }
+}
+
+TEST(PageLinks, AreTheWebAddressesOnly) {
+    std::string annotations =
+        "<</Subtype/Link/Rect[0 0 9 9]/Dest[0/Fit]>>"
+        "<</Subtype/Link/Rect[0 0 9 9]/A<</S/Launch/F(tool.exe)>>>>";
+    for (const std::string uri : {"javascript:run", "https://example.org/a?b", "file:///etc/passwd"})
+        annotations += "<</Subtype/Link/Rect[72.2 100 72.4 128]/A<</S/URI/URI(" + uri + ")>>>>";
+    const OpenPdf pdf(PdfPage{.entries = "/Annots[" + annotations + "]"});
+    EXPECT_THAT(loadWebLinks(pdf.page(), 120),
+                ElementsAre(testing::FieldsAre(PixelBox{120, 120, 121, 167}, "https://example.org/a?b")));
+}
+
+TEST(PageLinks, GoToTheFirstSpanOfALineThatOneTouches) {
+    const auto linksFor = [](const QList<WebLink>& links) {
+        TextLine line =
+            lineOf({spanOf("a", {0, 10, 40, 30}), spanOf("b", {50, 10, 90, 30}), spanOf("c", {100, 10, 140, 30})});
+        attachLinks(line, links);
+        return line.spans[0].link + ',' + line.spans[1].link + ',' + line.spans[2].link;
+    };
+    EXPECT_EQ(linksFor({{{60, 15, 70, 25}, "in"}}), ",in,");
+    EXPECT_EQ(linksFor({{{45, 0, 150, 40}, "over"}}), ",over,");
+    EXPECT_EQ(linksFor({{{0, 50, 9, 60}, "far"}, {{140, 30, 150, 40}, "corner"}}), ",,corner");
+    EXPECT_EQ(linksFor({{{60, 0, 70, 40}, "across"}}), ",,");
+}
+
+}  // namespace
+}  // namespace lumvex::test
