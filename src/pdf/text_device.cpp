@@ -154,13 +154,14 @@ private:
     void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style) {
         if (!pen_)
             return;
-        const fz_point gap = {pen_->x - origin.x, pen_->y - origin.y};
+        const fz_point gap = {origin.x - pen_->x, origin.y - pen_->y};
         const float distance = std::hypot(gap.x, gap.y);
         if (distance > style.size * kLineBreakDistance) {
             finishLine();
         } else if (distance > style.size * kSpaceWidth && lastChar_ != ' ') {
+            // A step back is no gap: it sets an accent, or prints a letter again to embolden it.
             const fz_point along = fz_normalize_vector(direction);
-            if (std::abs(gap.x * along.x + gap.y * along.y) > kAlongBaselineCosine * distance)
+            if (gap.x * along.x + gap.y * along.y > kAlongBaselineCosine * distance)
                 append(' ', space, style);
         }
     }

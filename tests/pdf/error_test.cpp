@@ -13,7 +13,7 @@ TEST(ErrorBorder, TurnsAnErrorOfMuPdfIntoAnExceptionAndLeavesTheContextUsable) {
     const OpenPdf pdf(PdfPage{});
     testing::internal::CaptureStderr();
     for (int i = 0; i < 300; ++i)  // more than MuPDF's stack of traps holds
-        EXPECT_THAT([&] { pdf.page(2); }, ThrowsMessage<PdfError>(HasSubstr("page")));
+        ASSERT_THAT([&] { pdf.page(2); }, ThrowsMessage<PdfError>(HasSubstr("not found")));
     EXPECT_THAT([] { raiseError("100%s ours"); }, ThrowsMessage<PdfError>("100%s ours"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::EndsWith("error: 100%s ours\n"));
     EXPECT_EQ(countPages(pdf.document), 1);

@@ -45,6 +45,7 @@ TEST(TextDevice, GroupsGlyphsIntoSpansLinesAndBlocks) {
     } cases[] = {
         {"[(a) -190 (b) -210 (c) -890 (d)] TJ", "ab c d"},
         {"[(a ) -500 (b)] TJ", "a b"},
+        {"[(a) 500 (b)] TJ", "ab"},
         {"[(a) -910 (b)] TJ", "a#b"},
         {"(a) Tj 4 Ts (b) Tj", "ab"},
         {"(one) Tj 0 -12 Td (two) Tj 0 -40 Td (far) Tj", "one/two#far"},

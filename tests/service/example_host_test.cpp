@@ -39,7 +39,7 @@ TEST_F(ExampleHost, PrintsThePathOfItsOutputAndNothingElse) {
     start(2, {"--pages", "2", "--out", "new/folder", "--to", "html", "a.pdf"});
     EXPECT_EQ(outcome(), std::tuple(0, "new/folder/a/index.html\n", ""));
     EXPECT_THAT(folder_.files(), testing::IsSupersetOf({"a.docx", "new/folder/a/page00002.html"}));
-    EXPECT_THAT(folder_.files(), Not(testing::Contains("new/folder/a/page00001.html")));
+    EXPECT_THAT(folder_.files(), testing::Not(testing::Contains("new/folder/a/page00001.html")));
 }
 
 TEST_F(ExampleHost, SaysInOneLineWhyItHasFailed) {
