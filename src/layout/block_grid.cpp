@@ -44,7 +44,7 @@ GridContent selectGridContent(const PixelBox& block, const QList<TextLine>& line
     select(cells, block, content.cells, [&](const PixelBox& cell) {
         const auto sticksOut = [&](const PixelBox& other) { return cell.overlaps(other) && !cell.contains(other); };
         const auto breaksNesting = [&](const PixelBox& other) { return sticksOut(other) && !other.contains(cell); };
-        return content.lines.any([&](const PixelBox& line) { return line == cell || sticksOut(line); }) ||
+        return content.lines.any(sticksOut) ||
                content.cells.any([&](const PixelBox& other) { return other == cell || breaksNesting(other); });
     });
     return content;

@@ -19,8 +19,22 @@ double areaOf(const fz_rect& box) {
     return std::max(0.0, double{box.x1} - box.x0) * std::max(0.0, double{box.y1} - box.y0);
 }
 
-bool coversMostOf(const fz_rect& cover, const fz_rect& box) {
-    return areaOf(fz_intersect_rect(cover, box)) > areaOf(box) / 2;
+double sharedArea(const fz_rect& a, const fz_rect& b) {
+    return areaOf(fz_intersect_rect(a, b));
+}
+
+bool boxCoversCell(const CellCandidate& cell, const fz_rect& box) {
+    return sharedArea(cell.box, box) > areaOf(cell.box) / 2;
+}
+
+/// False for a panel that reaches far beyond the table on it, and for a shape in a cell of another colour.
+bool isReplacedByShading(const fz_display_node& area, const std::vector<CellCandidate>& candidates) {
+    double replaced = 0;
+    for (const CellCandidate& cell : candidates) {
+        if (cell.hasFill && (cell.fill == area.rgba || boxCoversCell(cell, area.rect)))
+            replaced += sharedArea(cell.box, area.rect);
+    }
+    return replaced > areaOf(area.rect) / 2;
 }
 
 }  // namespace
@@ -31,20 +45,15 @@ void assignCellFills(std::vector<CellCandidate>& candidates, std::vector<fz_disp
     for (CellCandidate& cell : candidates) {
         if (isCancelled())
             return;
-        const auto shade = std::ranges::find_if(
-            areas, [&](const fz_display_node* area) { return area->filledBox && coversMostOf(area->rect, cell.box); });
-        cell.hasFill = shade != areas.end();
+        const auto shade = std::find_if(areas.rbegin(), areas.rend(), [&](const fz_display_node* area) {
+            return area->filledBox && boxCoversCell(cell, area->rect);
+        });
+        cell.hasFill = shade != areas.rend();
         if (cell.hasFill)
             cell.fill = (*shade)->rgba;
     }
-
     for (fz_display_node* area : areas) {
-        if (isCancelled())
-            return;
-        const auto shades = [&](const CellCandidate& cell) {
-            return cell.hasFill && (coversMostOf(area->rect, cell.box) || coversMostOf(cell.box, area->rect));
-        };
-        if (std::ranges::any_of(candidates, shades))
+        if (!isCancelled() && isReplacedByShading(*area, candidates))
             area->mark = CNodeUse::Table;
     }
 }

@@ -6,8 +6,8 @@
 
 namespace lumvex {
 
-/// Shades each candidate with the first filled box among `areas` that covers most of it. Every area that covers most of
-/// a shaded cell, or lies mostly in one, is marked as table.
+/// Shades each candidate with the topmost filled box among `areas`, which are in drawing order, that covers most of it.
+/// An area is marked as table when the cells' shading replaces most of it.
 void assignCellFills(std::vector<CellCandidate>& candidates, std::vector<fz_display_node*> areas);
 
 }  // namespace lumvex

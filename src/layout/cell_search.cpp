@@ -112,10 +112,7 @@ std::optional<CellCandidate> findCellAt(const RulingPoint& topLeft, const Ruling
             if (!bottomLeft)
                 continue;
 
-            // Of several points at one place, the walk comes home to the first.
-            const auto home = std::find_if(ruling.points.begin(), ruling.points.end(),
-                                           [&](const RulingPoint& point) { return point.isAt(topLeft); });
-            for (const RulingPoint& corner : {topRight, bottomRight, *bottomLeft, *home})
+            for (const RulingPoint& corner : {topLeft, topRight, bottomRight, *bottomLeft})
                 corner.node->mark = CNodeUse::Table;
             return CellCandidate{.box = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y},
                                  .borderWidth = ruling.kind == RulingKind::Filled ? kFilledBorderWidth : 0,
@@ -132,10 +129,11 @@ std::vector<CellCandidate> findCellCandidates(const Ruling& ruling) {
         point.node->mark = CNodeUse::Graphics;
 
     std::vector<CellCandidate> candidates;
-    for (const RulingPoint& point : ruling.points) {
-        if (isCancelled())
-            break;
-        if (const auto cell = findCellAt(point, ruling))
+    for (auto point = ruling.points.begin(); point != ruling.points.end() && !isCancelled(); ++point) {
+        // Where several strokes cross at one place, each crossing is a point, and all would find the same cell.
+        if (std::any_of(ruling.points.begin(), point, [&](const RulingPoint& other) { return other.isAt(*point); }))
+            continue;
+        if (const auto cell = findCellAt(*point, ruling))
             candidates.push_back(*cell);
     }
     return candidates;

@@ -61,6 +61,7 @@ void cleanLines(QList<TextLine>& lines, const QList<TableCell>& cells) {
     removeDuplicateSpans(lines);
     clipLinesAtTables(lines, cells);
     clipSpansAtTables(lines, cells);
+    fitLinesIntoCells(lines, cells);
 }
 
 PageLayout layOutPage(int width, int height, QList<TextLine> lines, const QList<TableCell>& cells,

@@ -130,6 +130,13 @@ std::optional<TextLine> clipSpans(TextLine& line, const PixelBox& cell) {
     return std::nullopt;
 }
 
+/// True when most of the line's height lies in the cell, and no more than about a character sticks out at the sides.
+bool standsIn(const PixelBox& line, const PixelBox& cell) {
+    const PixelBox shared = line.intersected(cell);
+    const int overhang = line.width() - shared.width();
+    return shared.height() > line.height() / 2 && overhang < shared.width() && overhang <= line.height() / 2;
+}
+
 }  // namespace
 
 void keepLinesInTables(QList<TextLine>& lines, const QList<TableCell>& cells) {
@@ -162,6 +169,17 @@ void clipSpansAtTables(QList<TextLine>& lines, const QList<TableCell>& cells) {
                 lines[i] = *rest;
             else if (rest)
                 lines.append(*rest);
+        }
+    }
+}
+
+void fitLinesIntoCells(QList<TextLine>& lines, const QList<TableCell>& cells) {
+    for (TextLine& line : lines) {
+        if (isCancelled())
+            return;
+        for (const TableCell& cell : cells) {
+            if (standsIn(line.box, cell.box))
+                line.box = line.box.intersected(cell.box);
         }
     }
 }

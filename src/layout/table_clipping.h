@@ -18,4 +18,8 @@ void clipLinesAtTables(QList<TextLine>& lines, const QList<TableCell>& cells);
 /// follows the cut becomes a new line at the end of the list.
 void clipSpansAtTables(QList<TextLine>& lines, const QList<TableCell>& cells);
 
+/// Cuts the box of a line that stands in a cell, but overhangs its borders, down to the cell. A grid would otherwise
+/// leave that cell out, and its borders with it.
+void fitLinesIntoCells(QList<TextLine>& lines, const QList<TableCell>& cells);
+
 }  // namespace lumvex

@@ -40,6 +40,11 @@ bool chopEnding(QString& name, const QString& ending) {
     return found;
 }
 
+/// The last word of a name with spaces is more often a part of the family, as in "Courier New".
+bool namesStyle(const QString& word) {
+    return word.contains("bold") || word.contains("italic") || word.contains("oblique") || word == "regular";
+}
+
 MappedFont parseFontName(QString name, const FontFamilies& families) {
     if (chopEnding(name, "+FPEF"))
         return {.family = name};
@@ -55,6 +60,8 @@ MappedFont parseFontName(QString name, const FontFamilies& families) {
     for (const char separator : {'-', ',', ' '}) {
         if (const int at = name.lastIndexOf(separator); at >= 0) {
             const QString style = name.mid(at + 1).toLower();
+            if (separator == ' ' && !namesStyle(style))
+                continue;
             font.bold |= style.contains("bold");
             font.italic |= style.contains("italic");
             name.truncate(at);

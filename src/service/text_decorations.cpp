@@ -10,9 +10,14 @@
 namespace lumvex {
 namespace {
 
+/// A bar with text over less than this share of it is a rule of a table or a form, which an underline cannot replace.
+constexpr double kUnderlinedShare = 0.75;
+
 struct UnderlineCandidate {
     PixelBox box{};  ///< a pixel wider than the drawing to the left, the top and the right
     fz_display_node* node = nullptr;
+    std::vector<TextSpan*> spans{};  ///< those that it runs under
+    double textWidth = 0;
 };
 
 // In points, for a font size in points.
@@ -80,7 +85,7 @@ bool underlines(const UnderlineCandidate& candidate, const TextSpan& span, const
 }  // namespace
 
 void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines, float dpi, int yOffset) {
-    const auto candidates = findCandidates(list, thickestUnderline(largestFontSize(lines)), dpi, yOffset);
+    auto candidates = findCandidates(list, thickestUnderline(largestFontSize(lines)), dpi, yOffset);
     for (TextLine& line : lines) {
         if (isCancelled())
             return;
@@ -88,10 +93,17 @@ void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines,
             const PixelBox text = boxWithoutOuterSpaces(span);
             const auto found = std::ranges::find_if(candidates, [&](auto& bar) { return underlines(bar, span, text); });
             if (found != candidates.end()) {
-                span.underline = true;
-                found->node->mark = CNodeUse::Underline;
+                found->spans.push_back(&span);
+                found->textWidth += span.box.width();
             }
         }
+    }
+    for (const UnderlineCandidate& candidate : candidates) {
+        if (candidate.spans.empty() || candidate.textWidth < kUnderlinedShare * candidate.box.width())
+            continue;
+        candidate.node->mark = CNodeUse::Underline;
+        for (TextSpan* span : candidate.spans)
+            span->underline = true;
     }
 }
 

@@ -56,6 +56,20 @@ TEST(TableClipping, TheCharacterOnABorderGoesWhereItsMiddleIs) {
     }
 }
 
+TEST(TableClipping, FitsALineThatOverhangsItsCell) {
+    const std::pair<PixelBox, PixelBox> cases[] = {
+        {{400, 45, 508, 75}, {400, 45, 500, 75}},  // a trailing space
+        {{250, 20, 400, 78}, {250, 40, 400, 78}},  // a font with tall ascenders
+        {{400, 45, 530, 75}, {400, 45, 530, 75}},
+        {{250, 0, 400, 60}, {250, 0, 400, 60}},
+    };
+    for (const auto& [before, after] : cases) {
+        QList<TextLine> lines{lineOf("x", before)};
+        fitLinesIntoCells(lines, kCells);
+        EXPECT_THAT(boxesOf(lines), ElementsAre(after));
+    }
+}
+
 TEST(TableClipping, KeepsOnlyTheLinesThatOverlapACell) {
     QList<TextLine> lines{lineOf("touches", {100, 50, 200, 70}), lineOf("overlaps", {100, 50, 201, 70})};
     keepLinesInTables(lines, kCells);

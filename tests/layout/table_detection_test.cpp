@@ -114,6 +114,17 @@ TEST(TableDetection, ShadesACellWithTheBoxUnderItButNotWithTheBackdrop) {
     EXPECT_EQ(page.marks[1], Table);
 }
 
+TEST(TableDetection, TheTopmostBoxShadesACellAndWhatItCannotReplaceStaysGraphics) {
+    const std::string panel = "0 0 1 rg " + fillRect(20, 20, 400, 300);
+    const std::string shade = "1 0 0 rg " + fillRect(100, 50, 100, 30) + fillRect(105, 55, 20, 10);
+    const std::string icon = "0 g " + fillRect(150, 55, 10, 10);
+    const Detected page = detect(panel + shade + icon + "100 50 100 30 re S 100 50 100 30 re S");
+
+    ASSERT_EQ(page.cells.size(), 1);
+    EXPECT_EQ(page.cells[0].fillColor, kRed);
+    EXPECT_THAT(std::vector(page.marks.begin(), page.marks.begin() + 4), ElementsAre(Graphics, Table, Table, Graphics));
+}
+
 TEST(TableDetection, TellsRuledBoxesFromDrawings) {
     const std::pair<std::string, int> cases[] = {
         {"100 50 m 200 50 l 200 80 l 100 80 l 100 50 l h S", 1},  // back at its start before it closes

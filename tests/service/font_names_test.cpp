@@ -18,6 +18,8 @@ TEST(FontNames, TellTheFamilyAndTheStyle) {
         {"AdobeSongStd-Light", {"SongStd"}},
         {"Arial-Bold-Italic", {"Arial-Bold", false, true}},
         {"Arial-Oblique", {"Arial"}},
+        {"Courier New,Bold", {"Courier New", true}},
+        {"Segoe UI Bold", {"Segoe UI", true}},
         {"SegoeUI", {"Segoe UI"}},
         {"Lato", {"Lato"}},
         {"MTExtraMT", {"MTExtraMT"}},

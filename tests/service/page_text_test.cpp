@@ -82,6 +82,7 @@ TEST(PageText, IsUnderlinedByAThinBarOfItsColourWhichLeavesTheBackground) {
         {"too thin", fillRect(100, 98, 40, 0.4), false},
         {"too thick", fillRect(100, 98, 40, 1.6), false},
         {"too short", fillRect(100, 98, 25, 0.8), false},
+        {"the rule of a table", fillRect(50, 98, 200, 0.8), false},
         {"too high", fillRect(100, 107, 40, 0.8), false},
         {"too low", fillRect(100, 90, 40, 0.8), false},
         {"another colour", "1 0 0 rg " + fillRect(100, 98, 40, 0.8), false},
