@@ -8,11 +8,9 @@
 #include <mupdf/pdf.h>
 
 #include "base/memory.h"
-#include "lumvex/service.h"
+#include "host_fixture.h"
 #include "support/archive.h"
 #include "support/open_pdf.h"
-
-// These tests call the shared library, as a host does.
 
 namespace lumvex::test {
 namespace {
@@ -29,23 +27,8 @@ PdfBuilder numberedPages(int count) {
     return pdf;
 }
 
-class ExportedTable : public testing::Test {
+class ExportedTable : public HostTest {
 protected:
-    ExportedTable() {
-        const QByteArray outer = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp_.path().toUtf8());
-        service_ = CreateLumvexService(RESOURCE_DIR);
-        qputenv("TMPDIR", outer);
-    }
-    ~ExportedTable() override {
-        EXPECT_THAT(temp_.files(), IsEmpty());
-        FreeLumvexService(service_);
-    }
-
-    std::string write(const QString& name, const PdfBuilder& pdf) {
-        return input_.write(name, pdf.bytes()).toStdString();
-    }
-
     /// Two pages that allow printing and annotating only. The owner password is "owner".
     std::string writeEncrypted(const QString& name, const char* userPassword) {
         pdf_write_options options = pdf_default_write_options;
@@ -60,21 +43,12 @@ protected:
         return path;
     }
 
-    int convert(unsigned type, const std::string& path, int pageCount, const std::string& pages = "All") {
-        return service_->convert(service_, type, path.c_str(), qUtf8Printable(output_.path()), pageCount,
-                                 pages.c_str());
-    }
-
     MemBlock<unsigned char> render(const std::string& path, int page, const char* owner = nullptr,
                                    const char* user = nullptr) {
         return MemBlock<unsigned char>(
             service_->renderPage(service_, path.c_str(), page, owner, user, &width_, &height_));
     }
 
-    TempDir temp_;
-    TempDir input_;
-    TempDir output_;
-    ServiceTable* service_ = nullptr;
     int width_ = -1;
     int height_ = -1;
 };

@@ -1,0 +1,110 @@
+#include <QImage>
+
+#include "host_fixture.h"
+#include "sample_report.h"
+#include "support/archive.h"
+
+namespace lumvex::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Formats : public HostTest {
+protected:
+    /// The path of the converted sample report.
+    QString converted(unsigned type, const QString& name, const std::string& pages = "All") {
+        EXPECT_EQ(convert(type, write("report.pdf", sampleReport()), 2, pages), LUMVEX_DONE);
+        return output_.path(name);
+    }
+
+    Archive package(unsigned type, const QString& name) {
+        Archive archive(converted(type, name));
+        EXPECT_THAT(archive.faults(), IsEmpty());
+        EXPECT_THAT(output_.files(), ElementsAre(name.toStdString()));
+        return archive;
+    }
+};
+
+TEST_F(Formats, ADocumentHasSectionsParagraphsTablesPicturesAndTextBoxes) {
+    const Xml body = package(LUMVEX_DOCX, "report.docx").xml("word/document.xml");
+
+    EXPECT_THAT(body.all("//w:sectPr/w:pgSz/@w:w"), ElementsAre("6000", "6000"));
+    EXPECT_THAT(body.all("//w:body/w:p/w:r/w:t"), ElementsAre("Fruit & <veg>", "Second"));
+    EXPECT_THAT(body.all("//w:tr[1]/w:tc"), ElementsAre("Name", "Price"));
+    EXPECT_THAT(body.all("//w:tr[2]/w:tc"), ElementsAre("Pear", "1.50"));
+    EXPECT_THAT(body.all("//w:tc[w:tcPr/w:shd/@w:fill='FFFF00']"), ElementsAre("Name"));
+    EXPECT_THAT(body.all("//w:txbxContent"), ElementsAre("note"));
+    // Two backgrounds behind the text, and the picture of one inch in front of it.
+    EXPECT_THAT(body.all("//wp:anchor/@behindDoc"), ElementsAre("1", "0", "1"));
+    EXPECT_NEAR(std::stoi(body.text("//wp:anchor[@behindDoc=0]/wp:extent/@cx")), 914400, 4000);
+}
+
+TEST_F(Formats, AWorkbookHasASheetForEachPageWithTheTableInCells) {
+    const Archive workbook = package(LUMVEX_XLSX, "report.xlsx");
+    EXPECT_THAT(workbook.xml("xl/workbook.xml").all("//sheet/@name"), ElementsAre("Page 1", "Page 2"));
+
+    const auto strings = workbook.xml("xl/sharedStrings.xml").all("//si");
+    const Xml sheet = workbook.xml("xl/worksheets/sheet1.xml");
+    const auto textsInRow = [&](int row) {
+        std::vector<std::string> texts;
+        for (const std::string& index : sheet.all("(//row[c/v])[" + std::to_string(row) + "]/c/v"))
+            texts.push_back(strings.at(std::stoi(index)));
+        return texts;
+    };
+    EXPECT_THAT(textsInRow(1), ElementsAre("Fruit & <veg>"));
+    EXPECT_THAT(textsInRow(2), ElementsAre("Name", "Price"));
+    EXPECT_THAT(textsInRow(3), ElementsAre("Pear", "1.50"));
+}
+
+TEST_F(Formats, APresentationHasASlideForEachPageAndNoTables) {
+    const Archive presentation = package(LUMVEX_PPTX, "report.pptx");
+    const Xml first = presentation.xml("ppt/slides/slide1.xml");
+
+    EXPECT_EQ(presentation.xml("ppt/presentation.xml").text("//p:sldSz/@cx"), "3810000");
+    EXPECT_THAT(first.all("//a:t[normalize-space()]"), ElementsAre("Fruit & <veg>", "Name", "Price", "Pear", "1.50"));
+    EXPECT_EQ(first.count("//p:bg"), 1);
+    EXPECT_EQ(first.count("//p:pic"), 2) << "the rules with their shading, and the picture";
+    EXPECT_THAT(presentation.xml("ppt/slides/slide2.xml").all("//a:t"), Contains("note"));
+}
+
+TEST_F(Formats, ABookHasTheDocumentsMetadataAndPages) {
+    const Archive book = package(LUMVEX_EPUB, "report.epub");
+    const Xml contents = book.xml("OPS/zo.opf");
+    EXPECT_EQ(contents.text("//dc:title"), "Äp");
+    EXPECT_EQ(contents.text("//dc:contributor"), "Alpha, Beta");
+    EXPECT_EQ(contents.text("//dc:date"), "1999-04");
+    EXPECT_EQ(book.xml("OPS/zo.ncx").text("//docTitle/text"), "report");
+
+    const Xml first = book.xml("OPS/page-001.html");
+    EXPECT_THAT(first.all("//td"), ElementsAre("Name", "Price", "Pear", "1.50"));
+    EXPECT_THAT(first.all("//img/@src"), ElementsAre("images/bg00100001.jpg", "images/bg00100002.jpg"));
+    EXPECT_THAT(book.xml("OPS/page-002.html").text("//body"), HasSubstr("note"));
+}
+
+TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
+    const QString folder = converted(LUMVEX_HTML, "report/", "1");
+    EXPECT_THAT(TempDir::filesBelow(folder),
+                ElementsAre("bgimg/bg00001.jpg", "index.html", "page00001.html", "paging.html"));
+
+    const Xml page(readFile(folder + "page00001.html"));
+    EXPECT_THAT(page.text("//a[@href='https://example.org/']"), HasSubstr("Fruit & <veg>"));
+    EXPECT_EQ(page.count("//span"), 4);
+    const QImage background(folder + "bgimg/bg00001.jpg");
+    EXPECT_EQ(background.size(), QSize(500, 334));
+    EXPECT_NEAR(background.pixelColor(90, 270).red(), 0x80, 4) << "the picture";
+    EXPECT_LT(background.pixelColor(180, 100).blue(), 8) << "the shaded cell";
+}
+
+TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
+    const std::string input = write("report.pdf", sampleReport());
+    const std::string notAFolder = output_.write("file", "").toStdString();
+    for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML})
+        EXPECT_EQ(service_->convert(service_, type, input.c_str(), notAFolder.c_str(), 2, "All"), LUMVEX_FAILED)
+            << type;
+}
+
+}  // namespace
+}  // namespace lumvex::test
