@@ -1,5 +1,6 @@
 #include "facade/paragraph_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,6 +22,13 @@ float twipsOf(double pixels) {
 
 float wholeTwipsOf(double pixels) {
     return static_cast<float>(std::trunc(pixels * kTwipsPerInch / kTextDpi));
+}
+
+/// Text can stand miles beside its page, so the tabs end at the page's edge. Beyond it, one tab keeps two runs apart.
+int tabsBefore(const FlowRun& run, const CPageInfo& page) {
+    const double pageWidth = page.getWidth() * kTextDpi / kTwipsPerInch;
+    const double room = pageWidth - std::max(run.span.box.left - run.gap, 0);
+    return truncateToInt(std::min<double>(run.gap, std::max(room, kTabPixels)) / kTabPixels);
 }
 
 }  // namespace
@@ -53,7 +61,7 @@ void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run) {
     const int attributes = document_.addTextAttr({fontOf(run.span)});
     if (run.gap > 0)
         paragraph.addRun(run.startsLine ? defaultTextAttr_ : attributes,
-                         QString(truncateToInt(run.gap / kTabPixels), u'\t'));
+                         QString(tabsBefore(run, *document_.currentPage), u'\t'));
     paragraph.addRun(attributes, run.span.text);
 }
 

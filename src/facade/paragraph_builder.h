@@ -14,7 +14,8 @@ struct ParagraphRules {
 /// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at 300 dpi.
 class ParagraphBuilder {
 public:
-    /// The frame belongs to `document`, and its earlier items end at `top`. Both must outlive the builder.
+    /// The frame is on the current page of `document`, and its earlier items end at `top`. Both must outlive the
+    /// builder.
     ParagraphBuilder(CDocumentBase& document, CFrameInfo& frame, const ParagraphRules& rules, int top);
 
     /// Adds a paragraph for each row of `cells` that holds text, and empty ones for the gaps between them.

@@ -92,6 +92,17 @@ TEST_F(Facade, TabsAcrossToEachSpan) {
     EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "", "c", "d"}));
 }
 
+TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {
+    startDocx();
+    addText({lineOf({spanOf("a", {0, 0, 2380, 50}), spanOf("b", {50'000, 0, 50'010, 50}),
+                     spanOf("c", {90'000, 0, 90'010, 50})})},
+            0, 3508, true);
+    const Xml body = saveDocx().xml("word/document.xml");
+
+    EXPECT_EQ(body.count("//w:tab"), 20 + 1);
+    EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "c"}));
+}
+
 TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {
     startDocx();
     const QList<TextLine> lines{lineOf("boxed", {0, 10, 90, 60})};
