@@ -11,8 +11,8 @@
 namespace lumvex::docx {
 namespace {
 
-/// The lowest line that word processors keep to, in twips.
-constexpr int kMinimalLineHeight = 14;
+/// In twips.
+constexpr int kMinimalLineHeight = 1;
 
 void writeSectionProperties(COgXmlElement& parent, const CPageInfo& page) {
     COgXmlElement& section = parent.add("w:sectPr");
@@ -38,7 +38,7 @@ public:
 
 private:
     void writeItem(const CLineInfo& item);
-    void writeFloatsOnce(COgXmlElement& paragraph);
+    void writeFloatsOnce(COgXmlElement& paragraph, FloatHost host = FloatHost::Body);
     void closeSection();
 
     COgXmlElement& body_;
@@ -73,7 +73,8 @@ bool PageWriter::writePage() {
 
 void PageWriter::writeItem(const CLineInfo& item) {
     if (const CTableModel* table = item.getTable()) {
-        writeTable(body_, *table, [this](COgXmlElement& paragraph) { writeFloatsOnce(paragraph); });
+        writeTable(body_, *table,
+                   [this](COgXmlElement& paragraph) { writeFloatsOnce(paragraph, FloatHost::TableCell); });
         closingProperties_ = nullptr;
         return;
     }
@@ -83,9 +84,9 @@ void PageWriter::writeItem(const CLineInfo& item) {
     closingProperties_ = &paragraph.properties;
 }
 
-void PageWriter::writeFloatsOnce(COgXmlElement& paragraph) {
+void PageWriter::writeFloatsOnce(COgXmlElement& paragraph, FloatHost host) {
     if (std::exchange(floatsPending_, false))
-        floatsFailed_ = !floats_.writeFloats(paragraph, page_);
+        floatsFailed_ = !floats_.writeFloats(paragraph, page_, host);
 }
 
 void PageWriter::closeSection() {

@@ -30,7 +30,9 @@ COgXmlElement& addFloatRun(COgXmlElement& paragraph) {
     return run;
 }
 
-COgXmlElement& writeAnchor(COgXmlElement& run, const CLineInfo& item, int stackingValue) {
+COgXmlElement& writeAnchor(COgXmlElement& run, const CLineInfo& item, int stackingValue, FloatHost host) {
+    // Laid out in a cell, a picture would be placed from the corner of the cell and not from that of the page.
+    const bool layoutInCell = host != FloatHost::TableCell;
     COgXmlElement& anchor = run.add("w:drawing")
                                 .add("wp:anchor", {{"distT", 0},
                                                    {"distB", 0},
@@ -40,7 +42,7 @@ COgXmlElement& writeAnchor(COgXmlElement& run, const CLineInfo& item, int stacki
                                                    {"relativeHeight", stackingValue},
                                                    {"behindDoc", item.behindText},
                                                    {"locked", 0},
-                                                   {"layoutInCell", 1},
+                                                   {"layoutInCell", layoutInCell},
                                                    {"allowOverlap", 1}});
     anchor.addEmpty("wp:simplePos", {{"x", 0}, {"y", 0}});
     anchor.add("wp:positionH", {{"relativeFrom", "page"}}).add("wp:posOffset").addText(emuOf(item.getRect().left));
@@ -71,7 +73,7 @@ void writeAnchorGraphic(COgXmlElement& anchor, std::unique_ptr<COgDMLPicture> pi
 
 }  // namespace
 
-bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page) {
+bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page, FloatHost host) {
     int stackingValue = kStackingBase;
     bool needsShapeType = true;
     for (const CFrameInfo& frame : page.getFrameList()) {
@@ -79,25 +81,27 @@ bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page) {
             return false;
         if (frame.getType() == CFrameKind::Pictures) {
             for (const CLineInfo& item : frame.getLines()) {
-                if (isCancelled() || !writePicture(paragraph, item, ++stackingValue))
+                if (isCancelled() || !writePicture(paragraph, item, ++stackingValue, host))
                     return false;
             }
         } else if (frame.getType() == CFrameKind::TextBox) {
             writeTextBox(addFloatRun(paragraph), frame, document_,
-                         {.stackingValue = ++stackingValue, .definesShapeType = std::exchange(needsShapeType, false)});
+                         {.stackingValue = ++stackingValue,
+                          .definesShapeType = std::exchange(needsShapeType, false),
+                          .leavesCell = host == FloatHost::TableCell});
         }
     }
     return true;
 }
 
-bool FloatWriter::writePicture(COgXmlElement& paragraph, const CLineInfo& item, int stackingValue) {
+bool FloatWriter::writePicture(COgXmlElement& paragraph, const CLineInfo& item, int stackingValue, FloatHost host) {
     COOXImage* media = images_.add(item.getImage(), item.getRect());
     if (!media)
         return !hasEncodedData(item.getImage());
     media->relationshipId =
         QString::fromStdString(relationships_.add(RelationshipType::Image, "media/" + mediaName(*media)));
     media->sourcePart = QString::fromLatin1(kDocumentPart);
-    writeAnchorGraphic(writeAnchor(addFloatRun(paragraph), item, stackingValue), createPicture(item, *media));
+    writeAnchorGraphic(writeAnchor(addFloatRun(paragraph), item, stackingValue, host), createPicture(item, *media));
     return true;
 }
 

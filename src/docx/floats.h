@@ -7,6 +7,9 @@
 
 namespace lumvex::docx {
 
+/// Where the paragraph stands that a page's floats hang from.
+enum class FloatHost { Body, TableCell };
+
 /// Writes what floats over the text of a page: its pictures and its text boxes.
 class FloatWriter {
 public:
@@ -16,10 +19,10 @@ public:
 
     /// Appends a run to `paragraph` for each float of `page`; each covers those before it. A picture without bytes is
     /// left out. False when a picture's file cannot be written or the job is cancelled.
-    [[nodiscard]] bool writeFloats(COgXmlElement& paragraph, const CPageInfo& page);
+    [[nodiscard]] bool writeFloats(COgXmlElement& paragraph, const CPageInfo& page, FloatHost host);
 
 private:
-    bool writePicture(COgXmlElement& paragraph, const CLineInfo& item, int stackingValue);
+    bool writePicture(COgXmlElement& paragraph, const CLineInfo& item, int stackingValue, FloatHost host);
 
     const CDocumentBase& document_;
     COgDMLImageList& images_;

@@ -46,7 +46,7 @@ void writeTextBox(COgXmlElement& run, const CFrameInfo& frame, const CDocumentBa
     COgXmlElement& shape =
         picture.add("v:shape", {{"id", "_x0000_s" + std::to_string(frame.getId())}, {"type", "#_x0000_t202"}});
     writeTextBoxStyle(shape, frame.box, options.stackingValue);
-    shape.addAttributes({{"filled", "f"}, {"stroked", "f"}});
+    shape.addAttributes({{"filled", "f"}, {"stroked", "f"}, {"o:allowincell", onlyIf(options.leavesCell, "f")}});
 
     COgXmlElement& content = shape.add("v:textbox", {{"inset", "0,0,0,0"}}).add("w:txbxContent");
     if (frame.getLines().empty())

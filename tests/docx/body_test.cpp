@@ -27,7 +27,7 @@ TEST_F(DocxBody, KeepsAllOfAPageThatEndsInATable) {
 
     EXPECT_EQ(xml.names("//w:body/*"), (Strings{"w:p", "w:tbl", "w:p", "w:p", "w:tbl", "w:p", "w:sectPr"}));
     EXPECT_EQ(xml.all("//w:body/w:p[.//wp:anchor]//w:t"), (Strings{"above", "above"}));
-    EXPECT_EQ(xml.all("//w:pPr[w:sectPr]/w:spacing/@*"), (Strings{"14", "exact"}));
+    EXPECT_EQ(xml.all("//w:pPr[w:sectPr]/w:spacing/@*"), (Strings{"1", "exact"}));
     EXPECT_EQ(xml.count("//w:body/w:p[2]//w:sectPr"), 1);
 }
 

@@ -57,13 +57,14 @@ TEST_F(DocxFloats, GoIntoTheFirstCellOfAPageThatStartsWithATable) {
     addPicture(0, "background");
     addTable(0, 2, 2);
     addParagraph(0, {{0, "below"}});
+    addTextBox(0, {0, 0, 100, 100}, "boxed");
     addPicture(1, "background");
     addTable(1, 0, 0);
     const Xml xml = saveBody();
 
     EXPECT_EQ(xml.count("//w:tr[1]/w:tc[1]//wp:anchor"), 1);
     EXPECT_EQ(xml.count("//w:body/w:p[last()]//wp:anchor"), 1);
-    EXPECT_EQ(xml.count("//wp:anchor"), 2);
+    EXPECT_EQ(xml.all("//@layoutInCell | //@o:allowincell"), (Strings{"0", "f", "1"}));
     EXPECT_EQ(xml.count("//w:tbl"), 1);
 }
 
