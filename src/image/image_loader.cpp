@@ -37,8 +37,12 @@ bool CImageLoader::compareBytes(std::string_view bytes) {
 }
 
 int CImageLoader::readByte() {
+    const bool wasAtEnd = endOfData_;
     std::uint8_t byte = 0;
-    return read({&byte, 1}) == 1 ? byte : -1;
+    if (read({&byte, 1}) == 0)
+        return -1;
+    endOfData_ = wasAtEnd;
+    return byte;
 }
 
 template <typename Number>

@@ -24,6 +24,8 @@ public:
     virtual ImageMedium sourceType() const = 0;
     /// The bytes at the base, or null when they are not in memory.
     virtual const std::uint8_t* dataPointer() const { return nullptr; }
+    /// For a source that owns what it reads. A file or a block that stays the caller's is left as it is.
+    virtual void close() {}
 
     /// Moves no further than to 0 or to the end, and returns the new position; 0 when the source cannot move.
     std::int64_t seek(std::int64_t offset, SeekOrigin origin);
@@ -32,7 +34,7 @@ public:
 
     /// Whether these bytes come next. The position stays.
     bool compareBytes(std::string_view bytes);
-    /// -1 at the end of the data.
+    /// -1 when no byte is left; only then does this reach the end of the data.
     int readByte();
     /// Bytes beyond the end of the data read as zeros.
     std::uint16_t readWord();

@@ -6,7 +6,6 @@
 namespace lumvex {
 namespace {
 
-constexpr int kRgbBytes = 3;
 constexpr UINT8 kDotsPerInch = 1;
 
 UINT16 toDensity(int dpi) {
@@ -51,7 +50,7 @@ void JpegCompressor::start(const JpegSettings& settings) {
     codec_.image_width = settings.width;
     codec_.image_height = settings.height;
     codec_.input_components = settings.pixelBytes;
-    codec_.in_color_space = settings.pixelBytes == kRgbBytes ? JCS_RGB : JCS_EXT_RGBX;
+    codec_.in_color_space = settings.pixelBytes == JpegSettings::kRgbBytes ? JCS_RGB : JCS_EXT_RGBX;
     errors_.run([&] {
         jpeg_set_defaults(&codec_);
         jpeg_set_quality(&codec_, settings.quality, TRUE);

@@ -9,9 +9,12 @@
 namespace lumvex {
 
 struct JpegSettings {
+    static constexpr int kRgbBytes = 3;
+    static constexpr int kRgbxBytes = 4;  ///< red, green, blue and a byte that is ignored
+
     int width = 0;
     int height = 0;
-    int pixelBytes = 3;  ///< 3 for red, green and blue; 4 when a byte to be ignored follows them
+    int pixelBytes = kRgbBytes;
     int quality = 75;
     int xDpi = 0;  ///< 0 for no density
     int yDpi = 0;

@@ -107,11 +107,9 @@ private:
         std::optional<PackedBitmap> bitmap =
             createDib(static_cast<int>(codec_.output_width), static_cast<int>(codec_.output_height),
                       isGray() ? kGrayBits : kRgb565Bits);
-        if (bitmap) {
-            for (std::uint8_t level = 0; PaletteEntry & entry : bitmap->palette) {
-                entry = {level, level, level};
-                ++level;
-            }
+        for (std::size_t index = 0; bitmap && index < bitmap->palette.size(); ++index) {
+            const auto level = static_cast<std::uint8_t>(index);
+            bitmap->palette[index] = {level, level, level};
         }
         return bitmap;
     }
@@ -152,8 +150,8 @@ private:
 
 int jpegScaleFor(int width, int height, const DecodeTarget& target) {
     const auto ratioOf = [&target](int wanted, int actual) {
-        if (target.percentage >= 1 && target.percentage < 100)
-            wanted = mulDivRound(wanted, target.percentage, 100);
+        if (target.percentage >= 1 && target.percentage < DecodeTarget::kWholeBox)
+            wanted = mulDivRound(wanted, target.percentage, DecodeTarget::kWholeBox);
         return static_cast<float>(wanted) / static_cast<float>(std::max(actual, 1));
     };
     const float ratio = std::max(ratioOf(target.width, width), ratioOf(target.height, height));
@@ -179,6 +177,8 @@ std::optional<CImageFileInfo> readJpegInfoFromFile(const CFileHandle& file, std:
 std::optional<PackedBitmap> decodeJpegToDib(CImageLoader& loader, const DecodeTarget& target) {
     if (!loader.compareBytes(kJpegSignature))
         return std::nullopt;
+    if (target.colorKey)
+        loader.setDither(false);
     try {
         Decompressor decompressor(loader);
         const CImageFileInfo info = decompressor.readHeader();

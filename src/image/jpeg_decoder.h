@@ -19,11 +19,16 @@ struct CImageFileInfo {
     int bitsPerPixel = 0;  ///< 8 for grey, 24 for colour
 };
 
-/// The box that a decoded picture should cover. An empty box asks for the picture's own size.
+/// What a decoded picture is wanted for: the box that it should cover, or its own size when the box is empty.
 struct DecodeTarget {
+    static constexpr int kWholeBox = 100;
+
     int width = 0;
     int height = 0;
-    int percentage = 100;  ///< from 1 to 99, it shrinks the box first
+    int percentage = kWholeBox;  ///< from 1 to 99, it shrinks the box first
+    /// A colour that the caller will treat as transparent. With one there is no dither, which would scatter it over
+    /// several pixel values.
+    std::optional<std::uint32_t> colorKey{};
 };
 
 /// The scale at which a picture keeps its size.

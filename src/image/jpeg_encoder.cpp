@@ -15,13 +15,14 @@ namespace {
 constexpr int kMemoryQuality = 80;
 constexpr int kInitialCapacity = 32768;
 constexpr std::array kDepths = {1, 4, 8, 16, 24, 32};
-constexpr int kRgbxBytes = 4;
 
-/// Red, green, blue and a byte that libjpeg ignores. Four bytes a pixel let the compiler vectorise the conversions.
-using Rgbx = std::array<std::uint8_t, kRgbxBytes>;
+/// Four bytes a pixel let the compiler vectorise the conversions.
+using Rgbx = std::array<std::uint8_t, JpegSettings::kRgbxBytes>;
 
 int dpiOf(int pixelsPerMeter) {
-    return mulDivRound(pixelsPerMeter, 254, 10000);
+    constexpr int kMicronsPerInch = 25'400;
+    constexpr int kMicronsPerMeter = 1'000'000;
+    return mulDivRound(pixelsPerMeter, kMicronsPerInch, kMicronsPerMeter);
 }
 
 template <int Bits>
@@ -79,7 +80,7 @@ bool encodeDibToJpeg(CImageSaver& saver, const BITMAPINFOHEADER& header, std::sp
         JpegCompressor compressor(saver);
         compressor.start({.width = header.width,
                           .height = header.height,
-                          .pixelBytes = bits > kRgb565Bits ? bits / 8 : kRgbxBytes,
+                          .pixelBytes = bits > kRgb565Bits ? bits / 8 : JpegSettings::kRgbxBytes,
                           .quality = quality,
                           .xDpi = dpiOf(header.xPixelsPerMeter),
                           .yDpi = dpiOf(header.yPixelsPerMeter)});

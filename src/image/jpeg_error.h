@@ -27,9 +27,8 @@ public:
     /// with a destructor.
     template <typename Call>
     auto run(const Call& call) {
-        if (setjmp(jump_) != 0) {
+        if (setjmp(jump_) != 0)
             throwError();
-        }
         return call();
     }
 

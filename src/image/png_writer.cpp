@@ -1,4 +1,5 @@
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>

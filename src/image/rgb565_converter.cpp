@@ -17,30 +17,6 @@ struct Rgb {
     int blue = 0;
 };
 
-/// The dither along one row. It lives on the stack so that its state stays in registers.
-class RowDither {
-public:
-    void setDitherPosition(std::size_t column, std::size_t row) {
-        offset_ = static_cast<int>(2 * (row % 2) + column % 2);
-    }
-
-    Rgb ditherPixel(Rgb pixel) {
-        return {dither(pixel.red, carry_.red, kDroppedOfFiveBits), dither(pixel.green, carry_.green, kDroppedOfSixBits),
-                dither(pixel.blue, carry_.blue, kDroppedOfFiveBits)};
-    }
-
-private:
-    int dither(int value, int& carry, int droppedBits) const {
-        const int sum = value + offset_ + carry;
-        const bool saturated = sum >= kFull;
-        carry = saturated ? 0 : sum & droppedBits;
-        return saturated ? kFull : sum;
-    }
-
-    int offset_ = 0;
-    Rgb carry_;
-};
-
 /// Each channel's mean over the box, after `bias` was added to its sum.
 template <int PixelBytes>
 std::array<int, PixelBytes> average(const std::uint8_t* source, std::size_t rowBytes, PixelBlock box, int bias) {
@@ -48,56 +24,77 @@ std::array<int, PixelBytes> average(const std::uint8_t* source, std::size_t rowB
     sums.fill(bias);
     for (int y = 0; y < box.height; ++y, source += rowBytes) {
         for (int x = 0; x < box.width; ++x) {
-            for (int channel = 0; channel < PixelBytes; ++channel) {
+            for (int channel = 0; channel < PixelBytes; ++channel)
                 sums[channel] += source[x * PixelBytes + channel];
-            }
         }
     }
-    for (int& sum : sums) {
+    for (int& sum : sums)
         sum /= box.width * box.height;
-    }
     return sums;
 }
 
-template <int PixelBytes>
-Rgb colorOfBox(const std::uint8_t* source, std::size_t rowBytes, PixelBlock box) {
-    if constexpr (PixelBytes == kRgbBytes) {
+/// Makes the pixels of one row, from left to right. It lives on the stack so that its state stays in registers.
+class RowPacker {
+public:
+    explicit RowPacker(bool ditherOn) : ditherOn_(ditherOn) {}
+
+    void setDitherPosition(std::size_t column, std::size_t row) {
+        ditherOffset_ = static_cast<int>(2 * (row % 2) + column % 2);
+    }
+
+    int rgbBoxTo565(const std::uint8_t* source, std::size_t rowBytes, PixelBlock box) {
         const auto [red, green, blue] = average<kRgbBytes>(source, rowBytes, box, 0);
-        return {red, green, blue};
-    } else {
+        return pack(ditherPixel({red, green, blue}));
+    }
+
+    int cmykBoxTo565(const std::uint8_t* source, std::size_t rowBytes, PixelBlock box) {
         const auto [cyan, magenta, yellow, black] =
             average<kCmykBytes>(source, rowBytes, box, box.width * box.height / 2);
-        return {cyan * black / kFull, magenta * black / kFull, yellow * black / kFull};
+        return pack(ditherPixel({cyan * black / kFull, magenta * black / kFull, yellow * black / kFull}));
     }
-}
 
-int packRgb565(Rgb pixel) {
-    return (pixel.red & 0xF8) << 8 | (pixel.green & 0xFC) << 3 | pixel.blue >> 3;
-}
+private:
+    static int pack(Rgb pixel) { return (pixel.red & 0xF8) << 8 | (pixel.green & 0xFC) << 3 | pixel.blue >> 3; }
+
+    Rgb ditherPixel(Rgb pixel) {
+        if (!ditherOn_)
+            return pixel;
+        return {dither(pixel.red, carry_.red, kDroppedOfFiveBits), dither(pixel.green, carry_.green, kDroppedOfSixBits),
+                dither(pixel.blue, carry_.blue, kDroppedOfFiveBits)};
+    }
+
+    int dither(int value, int& carry, int droppedBits) const {
+        const int sum = value + ditherOffset_ + carry;
+        const bool saturated = sum >= kFull;
+        carry = saturated ? 0 : sum & droppedBits;
+        return saturated ? kFull : sum;
+    }
+
+    bool ditherOn_;
+    int ditherOffset_ = 0;
+    Rgb carry_;
+};
 
 }  // namespace
 
 template <int PixelBytes>
 void Rgb565Converter::convertRow(std::span<std::uint8_t> row, const std::uint8_t* source, std::size_t sourceRowBytes,
                                  PixelBlock box) {
-    const auto fill = [row, ditherOn = ditherOn_, rowNumber = rowCounter_](auto colorAt) {
-        RowDither dither;
+    const auto fill = [=, ditherOn = ditherOn_, rowNumber = rowCounter_](auto boxOf) {
+        RowPacker packer(ditherOn);
         for (std::size_t x = 0; x < row.size() / 2; ++x) {
-            dither.setDitherPosition(x, rowNumber);
-            const Rgb color = colorAt(x);
-            const int word = packRgb565(ditherOn ? dither.ditherPixel(color) : color);
+            packer.setDitherPosition(x, rowNumber);
+            const std::uint8_t* corner = source + x * boxOf().width * PixelBytes;
+            const int word = PixelBytes == kRgbBytes ? packer.rgbBoxTo565(corner, sourceRowBytes, boxOf())
+                                                     : packer.cmykBoxTo565(corner, sourceRowBytes, boxOf());
             row[2 * x] = static_cast<std::uint8_t>(word);
             row[2 * x + 1] = static_cast<std::uint8_t>(word >> 8);
         }
     };
-    if (box.width == 1 && box.height == 1) {
-        // With a constant box the compiler drops the averaging, divisions included.
-        fill([=](std::size_t x) { return colorOfBox<PixelBytes>(source + x * PixelBytes, 0, {}); });
-    } else {
-        fill([=](std::size_t x) {
-            return colorOfBox<PixelBytes>(source + x * box.width * PixelBytes, sourceRowBytes, box);
-        });
-    }
+    if (box.width == 1 && box.height == 1)
+        fill([] { return PixelBlock{}; });  // with a constant box the compiler drops the averaging and its divisions
+    else
+        fill([box] { return box; });
     ++rowCounter_;
 }
 

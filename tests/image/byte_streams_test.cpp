@@ -39,8 +39,8 @@ TEST_P(Loader, ReadsNumbersInEitherByteOrderUpToTheEnd) {
     loader.littleEndian = false;
     EXPECT_EQ(loader.readWord(), 0x1234);
     EXPECT_EQ(loader.readDword(), 0xFE010203);
-    EXPECT_FALSE(loader.isEndOfData());
     EXPECT_EQ(loader.readByte(), 'z');
+    EXPECT_FALSE(loader.isEndOfData());
     EXPECT_EQ(loader.readByte(), -1);
     EXPECT_TRUE(loader.isEndOfData());
 }

@@ -4,6 +4,7 @@
 
 #include "image/jpeg_decoder.h"
 #include "image/jpeg_encoder.h"
+#include "image/jpeg_error.h"
 #include "pictures.h"
 #include "support/files.h"
 
@@ -27,6 +28,30 @@ std::vector<int> wordsOf(std::span<const std::uint8_t> row) {
     for (std::size_t at = 0; at < row.size(); at += 2)
         words.push_back(row[at] | row[at + 1] << 8);
     return words;
+}
+
+/// A JPEG of one four-component pixel, stored in the colour space `stored`.
+std::string fourComponentFile(Bytes pixel, J_COLOR_SPACE stored) {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct codec{};
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&codec);
+    Bytes buffer(4096);
+    JSAMPLE* bytes = buffer.data();
+    unsigned long size = buffer.size();
+    jpeg_mem_dest(&codec, &bytes, &size);
+
+    codec.image_width = codec.image_height = 1;
+    codec.input_components = 4;
+    codec.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&codec);
+    jpeg_set_colorspace(&codec, stored);
+    jpeg_start_compress(&codec, TRUE);
+    JSAMPROW row = pixel.data();
+    jpeg_write_scanlines(&codec, &row, 1);
+    jpeg_finish_compress(&codec);
+    jpeg_destroy_compress(&codec);
+    return {bytes, bytes + size};
 }
 
 TEST(Rgb565, DithersWithAPatternAndACarryThatEndsWithTheRow) {
@@ -83,6 +108,21 @@ TEST(JpegDecoder, GivesUnpaddedRowsFromTheTopDown) {
     EXPECT_EQ(gray->header.bitCount, 8);
     EXPECT_EQ(gray->palette.at(128).green, 128);
     EXPECT_THAT(Bytes(gray->row(0).begin(), gray->row(0).end()), ElementsAre(128, 128, 128, 128, 128));
+}
+
+TEST(JpegDecoder, TurnsFourComponentsIntoRgb) {
+    for (const J_COLOR_SPACE stored : {JCS_CMYK, JCS_YCCK}) {
+        const std::optional<PackedBitmap> bitmap = decode(fourComponentFile({255, 128, 8, 132}, stored));
+        ASSERT_TRUE(bitmap);
+        EXPECT_THAT(wordsOf(bitmap->pixels), ElementsAre(0x8200)) << stored;  // 132, 66, 4
+    }
+}
+
+TEST(JpegDecoder, KeepsAFlatColourFlatForAColourKey) {
+    const std::string file = pictureFile({16, 32}, QColor(100, 100, 100));
+    const auto isFlat = testing::Each(0x632C);
+    EXPECT_THAT(wordsOf(decode(file).value().row(0)), testing::Not(isFlat));
+    EXPECT_THAT(wordsOf(decode(file, {.colorKey = 0x646464}).value().row(0)), isFlat);
 }
 
 TEST(JpegDecoder, CompletesTruncatedPixelsButRefusesABrokenHeader) {
