@@ -4,14 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "base/units.h"
-
 namespace lumvex {
 namespace {
-
-int pointsFromPixels(double pixels, float dpi) {
-    return roundToPixel(pixels * kPointsPerInch / dpi);
-}
 
 /// True when the smaller margin is more than nine tenths of the larger one.
 bool areBalanced(int64_t first, int64_t second) {

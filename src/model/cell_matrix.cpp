@@ -1,6 +1,9 @@
 #include "model/cell_matrix.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "base/units.h"
 
 namespace lumvex {
 
@@ -34,10 +37,10 @@ const CColInfo* CellMatrix::getColumn(int column) const {
 }
 
 int CellMatrix::getTotalColumnWidth() const {
-    int total = 0;
+    std::int64_t total = 0;
     for (const CColInfo& column : columns_)
         total += column.width;
-    return total;
+    return saturateToInt(total);
 }
 
 void CellMatrix::setCell(int row, int column, int styleIndex, int stringIndex) {

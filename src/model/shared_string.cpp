@@ -1,11 +1,15 @@
 #include "model/shared_string.h"
 
+#include <algorithm>
+
 #include "base/pool.h"
 
 namespace lumvex {
 namespace {
 
 constexpr float kPixelsPerBlank = 300.0f / 72.0f;
+/// The points across the widest page that PDF allows. Text placed far outside a page must not cost gigabytes.
+constexpr int kMaxBlanks = 14'400;
 
 int verticalMiddle(const PixelBox& box) {
     return (box.top + box.bottom) / 2;
@@ -14,7 +18,7 @@ int verticalMiddle(const PixelBox& box) {
 int blanksBetween(const PixelBox& previous, const PixelBox& next) {
     if (verticalMiddle(previous) != verticalMiddle(next) || previous.right >= next.left)
         return 0;
-    return roundToPixel((next.left - previous.right) / double{kPixelsPerBlank});
+    return std::min(roundToPixel((next.left - previous.right) / double{kPixelsPerBlank}), kMaxBlanks);
 }
 
 }  // namespace

@@ -12,4 +12,8 @@ int pixelsFromPoints(float points, float dpi) {
     return roundToPixel(double{points} * dpi / kPointsPerInch);
 }
 
+int pointsFromPixels(int pixels, float dpi) {
+    return roundToPixel(static_cast<double>(pixels) * kPointsPerInch / dpi);
+}
+
 }  // namespace lumvex

@@ -57,6 +57,8 @@ int roundToPixel(double value);
 
 /// `points` at `dpi` pixels per inch, rounded by `roundToPixel`.
 int pixelsFromPoints(float points, float dpi);
+/// The other way, rounded alike.
+int pointsFromPixels(int pixels, float dpi);
 
 }  // namespace lumvex
 

@@ -50,12 +50,16 @@ TEST(CellPools, ShareAStringOnlyWhenItReadsAndLooksTheSame) {
 TEST(SharedString, TurnsAGapOnOneLevelIntoBlanks) {
     const struct {
         PixelBox second;
-        const char* text;
-    } cases[] = {{{30, 0, 40, 20}, "     b"}, {{30, 2, 40, 20}, "b"}, {{10, 0, 40, 20}, "b"}, {{5, 0, 40, 20}, "b"}};
+        int blanks;
+    } cases[] = {{{30, 0, 40, 20}, 5},
+                 {{30, 2, 40, 20}, 0},
+                 {{10, 0, 40, 20}, 0},
+                 {{5, 0, 40, 20}, 0},
+                 {{kMaxPixel, 0, kMaxPixel, 20}, 14'400}};
     for (const auto& c : cases) {
         CSharedString string;
         string.set({.spans = {{.box = {0, 0, 10, 20}, .text = "a"}, {.box = c.second, .text = "b"}}});
-        EXPECT_EQ(string.runs.at(1).text, c.text);
+        EXPECT_EQ(string.runs.at(1).text, QString(c.blanks, u' ') + "b");
     }
 }
 
