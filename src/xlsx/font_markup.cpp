@@ -6,7 +6,7 @@
 #include "base/number_text.h"
 #include "ooxml/dml_units.h"
 
-namespace lumvex {
+namespace lumvex::xlsx {
 namespace {
 
 constexpr float kMinFontSize = 1;
@@ -43,4 +43,4 @@ std::string formatArgb(Argb color) {
     return formatHex(color, 8);
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::xlsx

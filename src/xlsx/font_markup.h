@@ -8,7 +8,7 @@
 
 // What the fonts of the styles and those of rich text have in common.
 
-namespace lumvex {
+namespace lumvex::xlsx {
 
 /// Appends "b", "i", "u" and "strike" as the font has them, then its size, which is held to what spreadsheets accept.
 void addFontStyleAndSize(COgXmlElement& parent, const CFontInfo& font);
@@ -20,4 +20,4 @@ const QString& fontNameOrDefault(const CFontInfo& font, const CellPools& pools);
 /// Eight hexadecimal digits, alpha first.
 std::string formatArgb(Argb color);
 
-}  // namespace lumvex
+}  // namespace lumvex::xlsx

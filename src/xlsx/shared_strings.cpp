@@ -3,7 +3,7 @@
 #include "xlsx/font_markup.h"
 #include "xlsx/part_names.h"
 
-namespace lumvex {
+namespace lumvex::xlsx {
 namespace {
 
 constexpr int kStringsPerFlush = 10;
@@ -36,8 +36,8 @@ void writeSharedStrings(COgXmlPackage& package, const CWorkbook& workbook, Progr
         }
         return true;
     };
-    package.writeXmlPart(xlsx_part::nameOf(xlsx_part::kSharedStrings), "sst",
+    package.writeXmlPart(partName(kSharedStringsPath), "sst",
                          {xmlns::kSpreadsheet, {"count", count}, {"uniqueCount", count}}, build);
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::xlsx

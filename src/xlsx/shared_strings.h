@@ -4,9 +4,9 @@
 #include "ooxml/package.h"
 #include "xlsx/workbook.h"
 
-namespace lumvex {
+namespace lumvex::xlsx {
 
 /// Streams the cells' rich texts, and moves the job's progress through `progress`. A cancel fails the package.
 void writeSharedStrings(COgXmlPackage& package, const CWorkbook& workbook, ProgressWindow progress);
 
-}  // namespace lumvex
+}  // namespace lumvex::xlsx

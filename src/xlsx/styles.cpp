@@ -6,7 +6,7 @@
 #include "xlsx/font_markup.h"
 #include "xlsx/part_names.h"
 
-namespace lumvex {
+namespace lumvex::xlsx {
 namespace {
 
 constexpr double kIndentLevelsPerPoint = 0.15294117647058825;
@@ -24,6 +24,10 @@ template <typename Code>
 const char* nameAt(std::span<const char* const> names, Code code, const char* otherwise) {
     const auto index = static_cast<std::size_t>(code);
     return index < names.size() ? names[index] : otherwise;
+}
+
+const char* borderStyleName(BorderStyle style) {
+    return nameAt(kBorderStyleNames, style, "none");
 }
 
 const char* horizontalName(HorizontalAlignment alignment) {
@@ -64,7 +68,7 @@ void addBorder(COgXmlElement& borders, const CBorderInfo& border) {
     const auto addSide = [&element](const char* name, const BorderSide& line) {
         COgXmlElement& side = element.add(name);
         if (line.isDrawn()) {
-            side.addAttribute("style", nameAt(kBorderStyleNames, line.style, "none"));
+            side.addAttribute("style", borderStyleName(line.style));
             side.add("color", {{"rgb", formatArgb(line.color)}});
         }
     };
@@ -113,7 +117,7 @@ void writeStyles(COgXmlPackage& package, const CWorkbook& workbook) {
         addList("cellXfs", workbook.getCellStyleCount(),
                 [&](COgXmlElement& list, int index) { addCellFormat(list, *workbook.getCellStyle(index)); });
     };
-    package.writeXmlPart(xlsx_part::nameOf(xlsx_part::kStyles), "styleSheet", {xmlns::kSpreadsheet}, build);
+    package.writeXmlPart(partName(kStylesPath), "styleSheet", {xmlns::kSpreadsheet}, build);
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::xlsx

@@ -3,9 +3,9 @@
 #include "ooxml/package.h"
 #include "xlsx/workbook.h"
 
-namespace lumvex {
+namespace lumvex::xlsx {
 
 /// Writes the fonts, fills, borders and cell formats, each at its index in the workbook's pools.
 void writeStyles(COgXmlPackage& package, const CWorkbook& workbook);
 
-}  // namespace lumvex
+}  // namespace lumvex::xlsx

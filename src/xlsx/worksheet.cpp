@@ -7,7 +7,7 @@
 #include "xlsx/part_names.h"
 #include "xlsx/sheet_pictures.h"
 
-namespace lumvex {
+namespace lumvex::xlsx {
 namespace {
 
 /// The last row and column that a worksheet can address.
@@ -23,7 +23,8 @@ int widthInDigits(int twips) {
     constexpr double kDigitPixels = 8;
     constexpr double kPaddingDigits = 16.0 / 256;
     constexpr double kFontAllowance = 14.57 / 12;
-    const int pixels = twipsToPixels(twips, 100, kDefaultScreenDpi);
+    constexpr int kZoomPercent = 100;
+    const int pixels = twipsToPixels(twips, kZoomPercent, kDefaultScreenDpi);
     return truncateToInt((pixels / kDigitPixels - kPaddingDigits) * kFontAllowance + 0.5);
 }
 
@@ -113,19 +114,23 @@ void writeSheets(COgXmlPackage& package, const CWorkbook& workbook, ProgressWind
     const int count = workbook.getSheetCount();
     for (int index = 0; index < count && !package.hasFailed(); ++index) {
         setJobProgress(progress.after(index, count));
-        package.writeXmlPart(xlsx_part::nameOf(xlsx_part::sheet(index)), "worksheet", {xmlns::kSpreadsheet, xmlns::kR},
+        package.writeXmlPart(partName(sheetPath(index)), "worksheet", {xmlns::kSpreadsheet, xmlns::kR},
                              [&](COgXmlElement& root) { return writeSheet(root, workbook, index); });
     }
     if (!package.hasFailed())
         setJobProgress(progress.end);
 }
 
-std::string cellReference(int row, int column) {
+std::string cellReference(int row, int column, AbsoluteHalves absolute) {
     constexpr int kLetters = 26;
-    std::string letters;
+    std::string reference;
     for (int rest = column; rest >= 0; rest = rest / kLetters - 1)
-        letters.insert(letters.begin(), static_cast<char>('A' + rest % kLetters));
-    return letters + std::to_string(row + 1);
+        reference.insert(reference.begin(), static_cast<char>('A' + rest % kLetters));
+    if (absolute.column)
+        reference.insert(reference.begin(), '$');
+    if (absolute.row)
+        reference += '$';
+    return reference + std::to_string(row + 1);
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::xlsx

@@ -12,8 +12,20 @@
 namespace lumvex {
 namespace {
 
+using namespace xlsx;
+
 /// The share of a save's progress that goes to the shared strings. The rest goes to the sheets.
 constexpr double kStringsShare = 0.5;
+
+/// Writes the sheets and all that their cells and backgrounds refer to. Returns one item for each picture.
+CXlsxRelItemList writeWorkbookParts(COgXmlPackage& package, const CWorkbook& workbook) {
+    const ProgressWindow progress = progressWindow();
+    writeWorkbookRels(package, workbook);
+    writeStyles(package, workbook);
+    writeSharedStrings(package, workbook, progress.slice(0, kStringsShare));
+    writeSheets(package, workbook, progress.slice(kStringsShare, 1));
+    return writeSheetRelsAndMedia(package, workbook);
+}
 
 }  // namespace
 
@@ -22,19 +34,12 @@ SaveResult CXlsxWriter::save() const {
 }
 
 void CXlsxWriter::writeParts(COgXmlPackage& package) const {
-    const ProgressWindow progress = progressWindow();
-    const CXlsxRelItemList pictures(*this);
-
-    writeSpreadsheetPackageRels(package);
+    writePackageRels(package);
     writeDocProps(package, *this);
     writeWorkbookPart(package, *this);
-    writeWorkbookRels(package, *this);
-    writeStyles(package, *this);
-    writeSharedStrings(package, *this, progress.slice(0, kStringsShare));
-    writeSheets(package, *this, progress.slice(kStringsShare, 1));
-    pictures.writeSheetRelsAndMedia(package);
-    COgDMLThemeWriter().writeTheme(package, xlsx_part::nameOf(xlsx_part::kTheme));
-    writeContentTypes(package, *this, pictures);
+    const CXlsxRelItemList relItems = writeWorkbookParts(package, *this);
+    COgDMLThemeWriter().writeTheme(package, partName(kThemePath));
+    writeContentTypes(package, *this, relItems);
 }
 
 }  // namespace lumvex

@@ -6,6 +6,7 @@ namespace lumvex {
 namespace {
 
 using test::Strings;
+using xlsx::cellReference;
 using Worksheet = test::XlsxFixture;
 
 constexpr const char* kFirstSheet = "xl/worksheets/sheet1.xml";
@@ -15,6 +16,8 @@ TEST(CellReference, CountsColumnsInLetters) {
                                                  {701, "ZZ7"}, {702, "AAA7"}, {16383, "XFD7"}};
     for (const auto& [column, reference] : cases)
         EXPECT_EQ(cellReference(6, column), reference);
+    EXPECT_EQ(cellReference(6, 26, {.column = true}), "$AA7");
+    EXPECT_EQ(cellReference(6, 26, {.row = true}), "AA$7");
 }
 
 TEST_F(Worksheet, ListsTheCellsOfUsedRowsOnly) {
