@@ -4,7 +4,7 @@
 
 #include "epub/book_paths.h"
 
-namespace lumvex {
+namespace lumvex::epub {
 namespace {
 
 constexpr const char* kNcxNamespace = "http://www.daisy.org/z3986/2005/ncx/";
@@ -25,10 +25,26 @@ constexpr XmlAttribute kNcxHead[] = {
     {"dtb:maxPageNumber", 0},
 };
 
+void writeNcxHead(COgXmlElement& root) {
+    COgXmlElement& head = root.add("head");
+    for (const auto& [name, content] : kNcxHead)
+        head.add("meta", {{"name", name}, {"content", content}});
+}
+
+void writeNcxDocTitle(COgXmlElement& root, const QString& title) {
+    root.add("docTitle").add("text").addText(title);
+}
+
 void writeNavPoint(COgXmlElement& map, int number) {
     COgXmlElement& point = map.add("navPoint", {{"id", "navpoint-" + std::to_string(number)}, {"playOrder", number}});
-    point.add("navLabel").add("text").addText(bookPageName(number));
-    point.add("content", {{"src", bookPageAddress(number)}});
+    point.add("navLabel").add("text").addText(pageName(number));
+    point.add("content", {{"src", pageAddress(number)}});
+}
+
+void writeNavMap(COgXmlElement& root, const CEpubDocumentBase& book) {
+    COgXmlElement& map = root.add("navMap");
+    for (int number = 1; number <= book.getContentPageCount(); ++number)
+        writeNavPoint(map, number);
 }
 
 void writeOpfMetadata(COgXmlElement& root, const BookMetadata& book) {
@@ -53,14 +69,14 @@ void writeManifest(COgXmlElement& root, const CEpubDocumentBase& book) {
     };
 
     for (int number = 1; number <= book.getContentPageCount(); ++number)
-        addItem(bookPageName(number), bookPageAddress(number), kXhtmlType);
+        addItem(pageName(number), pageAddress(number), kXhtmlType);
     int pictureCount = 0;
     for (const CEpubPageInfo& page : book.getPages()) {
         for (const CEpubFrameInfo& frame : page.getFrames()) {
             if (frame.getType() != CFrameKind::Pictures)
                 continue;
             for (const CEpubLineInfo& picture : frame.getLines())
-                addItem(numberedName("img", ++pictureCount), bookImageAddress(picture.getImageName()), "image/jpeg");
+                addItem(numberedName("img", ++pictureCount), imageAddress(picture.getImageName()), "image/jpeg");
         }
     }
     if (book.hasCover())
@@ -77,7 +93,7 @@ void writeSpine(COgXmlElement& root, const CEpubDocumentBase& book) {
     if (book.hasCover())
         addReference(kTitlePageId);
     for (int number = 1; number <= book.getContentPageCount(); ++number)
-        addReference(bookPageName(number));
+        addReference(pageName(number));
 }
 
 }  // namespace
@@ -85,16 +101,11 @@ void writeSpine(COgXmlElement& root, const CEpubDocumentBase& book) {
 void writeNcx(COgXmlPackage& package, const CEpubDocumentBase& book) {
     const auto build = [&book](COgXmlElement& root) {
         root.document().addDocumentType(kNcxDocumentType);
-        COgXmlElement& head = root.add("head");
-        for (const auto& [name, content] : kNcxHead)
-            head.add("meta", {{"name", name}, {"content", content}});
-        root.add("docTitle").add("text").addText(book.metadata.documentTitle);
-        COgXmlElement& map = root.add("navMap");
-        for (int number = 1; number <= book.getContentPageCount(); ++number)
-            writeNavPoint(map, number);
+        writeNcxHead(root);
+        writeNcxDocTitle(root, book.metadata.documentTitle);
+        writeNavMap(root, book);
     };
-    package.writeXmlPart(bookPartName(kNavigationAddress), "ncx", {{"xmlns", kNcxNamespace}, {"version", "2005-1"}},
-                         build);
+    package.writeXmlPart(partName(kNavigationAddress), "ncx", {{"xmlns", kNcxNamespace}, {"version", "2005-1"}}, build);
 }
 
 void writeOpf(COgXmlPackage& package, const CEpubDocumentBase& book) {
@@ -103,8 +114,8 @@ void writeOpf(COgXmlPackage& package, const CEpubDocumentBase& book) {
         writeManifest(root, book);
         writeSpine(root, book);
     };
-    package.writeXmlPart(bookPartName(kPackageDocumentAddress), "package",
+    package.writeXmlPart(partName(kPackageDocumentAddress), "package",
                          {{"xmlns", kOpfNamespace}, {"unique-identifier", kIdentifierId}, {"version", "2.0"}}, build);
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::epub

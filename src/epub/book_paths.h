@@ -5,7 +5,7 @@
 
 // Where the files of a book lie. Addresses are relative to the folder of its package document.
 
-namespace lumvex {
+namespace lumvex::epub {
 
 inline constexpr const char* kNavigationAddress = "zo.ncx";
 inline constexpr const char* kPackageDocumentAddress = "zo.opf";
@@ -17,21 +17,21 @@ inline std::string numberedName(const std::string& stem, int number) {
     return stem + '-' + QString::number(number).rightJustified(3, u'0').toStdString();
 }
 
-inline std::string bookPageName(int number) {
+inline std::string pageName(int number) {
     return numberedName("page", number);
 }
 
-inline std::string bookPageAddress(int number) {
-    return bookPageName(number) + ".html";
+inline std::string pageAddress(int number) {
+    return pageName(number) + ".html";
 }
 
-inline std::string bookImageAddress(const QString& name) {
+inline std::string imageAddress(const QString& name) {
     return "images/" + name.toStdString();
 }
 
 /// The name, in the archive, of the file at `address`.
-inline std::string bookPartName(const std::string& address) {
+inline std::string partName(const std::string& address) {
     return "OPS/" + address;
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::epub

@@ -9,7 +9,7 @@
 
 #include "base/file_system.h"
 
-namespace lumvex {
+namespace lumvex::epub {
 namespace {
 
 // Qt is handed bytes and not paths, which it would encode by the host's locale.
@@ -51,4 +51,4 @@ std::optional<QSize> copyAsJpeg(const QString& source, const QString& target) {
     return image.size();
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::epub

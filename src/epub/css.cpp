@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "ooxml/dml_units.h"
 
-namespace lumvex {
+namespace lumvex::epub {
 
 std::string toEms(double points, double fontSize) {
     return formatFixed(points / fontSize) + "em";
@@ -26,4 +26,4 @@ std::string fontDeclarations(const CFontInfo& font) {
     return style;
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::epub

@@ -65,11 +65,9 @@ SaveResult CEpubDocument::save(const QString& target) const {
 void CEpubDocument::writeParts(COgXmlPackage& package) const {
     for (const auto& [name, text] : kFixedParts)
         package.writePart(name, text);
-    writeNcx(package, *this);
-    writeOpf(package, *this);
-    int number = 0;
-    for (const CEpubPageInfo& page : getPages())
-        writePage(package, *this, page, ++number);
+    epub::writeNcx(package, *this);
+    epub::writeOpf(package, *this);
+    epub::writePages(package, *this);
 }
 
 }  // namespace lumvex

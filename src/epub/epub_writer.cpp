@@ -21,8 +21,9 @@ constexpr std::pair<std::string_view, QString BookMetadata::*> kMetadataKeys[] =
     {"CreationDate", &BookMetadata::date},
 };
 
-double toPoints(double pixels, float dpi) {
-    return pixels * kPointsPerInch / dpi;
+/// Text and tables are placed without rounding to whole points.
+float exactPoints(int pixels, float dpi = kTextDpi) {
+    return static_cast<float>(static_cast<double>(pixels) * kPointsPerInch / dpi);
 }
 
 /// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at `kTextDpi`.
@@ -30,25 +31,23 @@ class FlowBuilder {
 public:
     /// The frame's earlier items end at `top`.
     FlowBuilder(CEpubDocumentBase& book, CEpubFrameInfo& frame, int top)
-        : book_(book), frame_(frame), stack_(points(top), kMinParagraphPoints) {}
+        : book_(book), frame_(frame), stack_(exactPoints(top), kMinParagraphPoints) {}
 
     void addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
         for (const FlowRow& row : collectFlowRows(lines, cells)) {
-            const ParagraphStack::Placement placement = stack_.place(points(row.top), points(row.bottom));
+            const ParagraphStack::Placement placement = stack_.place(exactPoints(row.top), exactPoints(row.bottom));
             if (placement.spacer)
                 endParagraph({}, *placement.spacer);
             CEpubLineInfo paragraph;
             for (const FlowRun& run : row.runs)
-                paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), points(run.gap), run.span.text);
+                paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), exactPoints(run.gap), run.span.text);
             endParagraph(std::move(paragraph), placement.paragraph);
         }
     }
 
-    void fillTo(int bottom) { endParagraph({}, stack_.fillTo(points(bottom))); }
+    void fillTo(int bottom) { endParagraph({}, stack_.fillTo(exactPoints(bottom))); }
 
 private:
-    static float points(int pixels) { return static_cast<float>(toPoints(pixels, kTextDpi)); }
-
     void endParagraph(CEpubLineInfo paragraph, const CParaAtt& attributes) {
         paragraph.setParaAttIndex(book_.addParaAtt(attributes));
         frame_.addLine(std::move(paragraph));
@@ -62,8 +61,8 @@ private:
 }  // namespace
 
 BRect pointsFromPixels(const PixelBox& box, float dpi) {
-    const auto edge = [dpi](int pixels) { return roundToPixel(toPoints(pixels, dpi)); };
-    return {edge(box.left), edge(box.top), edge(box.right), edge(box.bottom)};
+    return {pointsFromPixels(box.left, dpi), pointsFromPixels(box.top, dpi), pointsFromPixels(box.right, dpi),
+            pointsFromPixels(box.bottom, dpi)};
 }
 
 CEpubWriter::CEpubWriter() = default;
@@ -78,7 +77,7 @@ bool CEpubWriter::create(int pageCount, bool hasCover, const QString& coverPath)
 
 bool CEpubWriter::addCover(const QString& path) {
     const QString copy = getTempDir() + kCoverName;
-    const std::optional<QSize> size = copyAsJpeg(path, copy);
+    const std::optional<QSize> size = epub::copyAsJpeg(path, copy);
     if (!size)
         return false;
     setPageSize(document_->getPageCount(), kTextDpi, 0, 0);
@@ -103,8 +102,8 @@ void CEpubWriter::setPageSize(int position, float dpi, int width, int height) {
     CEpubPageInfo* page = document_->currentPage = document_->getPage(position - 1);
     if (!page)
         return;
-    const BRect size = pointsFromPixels({0, 0, width, height}, dpi);
-    page->size = {.width = size.right, .height = size.bottom, .paperCode = PaperCode::Custom};
+    page->size = {
+        .width = pointsFromPixels(width, dpi), .height = pointsFromPixels(height, dpi), .paperCode = PaperCode::Custom};
     page->margins.clear();
     page->resetFrames(kFixedFrameCount);
 }
@@ -164,7 +163,7 @@ bool CEpubWriter::addTable(const GridContent& content, const PixelBox& block) {
     if (!page)
         return false;
     auto table = std::make_unique<CEpubTableInfo>();
-    table->setLeft(static_cast<float>(toPoints(block.left, content.dpi)));
+    table->setLeft(exactPoints(block.left, content.dpi));
     importGrid(content, kBookTableRules, *table, *table);
 
     CEpubLineInfo item;

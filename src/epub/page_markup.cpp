@@ -8,7 +8,7 @@
 #include "epub/css.h"
 #include "epub/table_markup.h"
 
-namespace lumvex {
+namespace lumvex::epub {
 namespace {
 
 constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
@@ -35,7 +35,7 @@ bool hasTables(const CEpubPageInfo& page) {
     return text && std::ranges::any_of(text->getLines(), &CEpubLineInfo::getTable);
 }
 
-/// Writes one page. A step returns false when the job is cancelled.
+/// Writes one page. A step returns false when the page is incomplete or the job is cancelled.
 class PageMarkup {
 public:
     PageMarkup(COgXmlPackage& package, const CEpubDocumentBase& book, const CEpubPageInfo& page)
@@ -48,38 +48,43 @@ public:
             return;
         }
         head.add("link", {{"rel", "stylesheet"}, {"type", "text/css"}, {"href", kStyleSheetAddress}});
-        head.add("title").addText(bookPageName(number));
+        head.add("title").addText(pageName(number));
         head.add("meta", {{"http-equiv", "Content-Type"}, {"content", "text/html; charset=utf-8"}});
         if (hasTables(page_))
-            head.add("style", {{"type", "text/css"}}).addText(kBookTableStyle);
+            head.add("style", {{"type", "text/css"}}).addText(kTableStyle);
     }
 
     bool writePageBody(COgXmlElement& html) const {
         COgXmlElement& body = html.add("body", {{"style", onlyIf(!page_.isCover(), "background-color:#ffffff; ")}});
-        return std::ranges::all_of(page_.getFrames(),
-                                   [&](const CEpubFrameInfo& frame) { return writeFrame(body, frame); });
+        return writeFrames(body);
     }
 
 private:
-    bool writeFrame(COgXmlElement& body, const CEpubFrameInfo& frame) const {
-        COgXmlElement& parent =
-            frame.getType() == CFrameKind::TextBox ? addPlacedBlock(body, frame.box, Layer::TextBox) : body;
-        for (const CEpubLineInfo& item : frame.getLines()) {
-            if (isCancelled())
-                return false;
-            if (frame.getType() == CFrameKind::Pictures)
-                writePicture(parent, item);
-            else if (item.getTable())
-                writeBookTable(parent, *item.getTable());
-            else
-                writeParagraph(parent, item);
+    bool writeFrames(COgXmlElement& body) const {
+        for (const CEpubFrameInfo& frame : page_.getFrames()) {
+            COgXmlElement& parent =
+                frame.getType() == CFrameKind::TextBox ? addPlacedBlock(body, frame.box, Layer::TextBox) : body;
+            for (const CEpubLineInfo& item : frame.getLines()) {
+                if (isCancelled() || !writeItem(parent, item, frame.getType()))
+                    return false;
+            }
         }
+        return !page_.getFrames().isEmpty();
+    }
+
+    bool writeItem(COgXmlElement& parent, const CEpubLineInfo& item, CFrameKind frameKind) const {
+        if (frameKind == CFrameKind::Pictures)
+            writePicture(parent, item);
+        else if (item.getTable())
+            writeTable(parent, *item.getTable());
+        else
+            return writeParagraph(parent, item);
         return true;
     }
 
     void writePicture(COgXmlElement& parent, const CEpubLineInfo& picture) const {
-        const std::string address = bookImageAddress(picture.getImageName());
-        package_.addFilePart(bookPartName(address), picture.getImagePath());
+        const std::string address = imageAddress(picture.getImageName());
+        package_.addFilePart(partName(address), picture.getImagePath());
 
         const auto addImage = [&address](COgXmlElement& block, const std::string& style) {
             block.add("img", {{"src", address}, {"style", style}, {"alt", kPictureDescription}});
@@ -94,19 +99,24 @@ private:
                  "width:" + toEms(box.width()) + ";height:" + height + ";min-height:" + height + ';');
     }
 
-    void writeParagraph(COgXmlElement& parent, const CEpubLineInfo& item) const {
-        const double height = book_.getParaAtt(item.getParaAttIndex())->getLineSpacing();
-        COgXmlElement& paragraph = parent.add("p", {{"style", "height:" + toEms(height) + ';'}});
-        for (const BookRun& run : item.getRuns())
-            paragraph.add("span", {{"style", runStyle(*book_.getTextAttr(run.attrIndex), run.gap)}}).addText(run.text);
+    bool writeParagraph(COgXmlElement& parent, const CEpubLineInfo& item) const {
+        const CParaAtt* attributes = book_.getParaAtt(item.getParaAttIndex());
+        if (!attributes)
+            return false;
+        COgXmlElement& paragraph = parent.add("p", {{"style", "height:" + toEms(attributes->getLineSpacing()) + ';'}});
+        for (const BookRun& run : item.getRuns()) {
+            const CEpubTextAttrInfo* font = book_.getTextAttr(run.attrIndex);
+            if (!font)
+                return false;
+            paragraph.add("span", {{"style", runStyle(*font, run.gap)}}).addText(run.text);
+        }
+        return true;
     }
 
     COgXmlPackage& package_;
     const CEpubDocumentBase& book_;
     const CEpubPageInfo& page_;
 };
-
-}  // namespace
 
 void writePage(COgXmlPackage& package, const CEpubDocumentBase& book, const CEpubPageInfo& page, int number) {
     const bool cover = page.isCover();
@@ -115,10 +125,18 @@ void writePage(COgXmlPackage& package, const CEpubDocumentBase& book, const CEpu
             html.document().omitDeclaration();
         const PageMarkup markup(package, book, page);
         markup.writePageHead(html, number);
-        return !page.getFrames().isEmpty() && markup.writePageBody(html);
+        return markup.writePageBody(html);
     };
-    package.writeXmlPart(bookPartName(cover ? kTitlePageAddress : bookPageAddress(number)), "html",
+    package.writeXmlPart(partName(cover ? kTitlePageAddress : pageAddress(number)), "html",
                          {{"xmlns", kXhtmlNamespace}, {"xml:lang", cover ? "en" : "zh-cn"}}, build);
 }
 
-}  // namespace lumvex
+}  // namespace
+
+void writePages(COgXmlPackage& package, const CEpubDocumentBase& book) {
+    int number = 0;
+    for (const CEpubPageInfo& page : book.getPages())
+        writePage(package, book, page, ++number);
+}
+
+}  // namespace lumvex::epub

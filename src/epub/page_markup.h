@@ -3,10 +3,10 @@
 #include "epub/book.h"
 #include "ooxml/package.h"
 
-namespace lumvex {
+namespace lumvex::epub {
 
-/// Writes a page of `book` as XHTML, and hands the files of its pictures to the package. `number` counts from 1.
-/// A page that was never started fails the package.
-void writePage(COgXmlPackage& package, const CEpubDocumentBase& book, const CEpubPageInfo& page, int number);
+/// Writes every page of `book` as XHTML, and hands the files of its pictures to the package. A page that was never
+/// started fails the package, as does an item whose attributes the book lacks.
+void writePages(COgXmlPackage& package, const CEpubDocumentBase& book);
 
-}  // namespace lumvex
+}  // namespace lumvex::epub

@@ -7,7 +7,7 @@
 
 #include "epub/css.h"
 
-namespace lumvex {
+namespace lumvex::epub {
 namespace {
 
 constexpr Argb kAlphaMask = 0xFF000000;
@@ -96,9 +96,10 @@ const char* verticalDeclaration(VerticalAlignment alignment) {
 }
 
 void writeCellRuns(COgXmlElement& cell, const CSharedString& text, const CCellStyle& style) {
-    for (const RichRun& run : text.runs)
+    for (const RichRun& run : text.runs) {
         cell.add("span", {{"style", fontDeclarations(run.font) + verticalDeclaration(style.alignment.vertical)}})
             .addText(run.text);
+    }
 }
 
 void writeCell(COgXmlElement& row, const CEpubTableInfo& table, const tagCellRange& block, std::ptrdiff_t rowSpan) {
@@ -109,14 +110,14 @@ void writeCell(COgXmlElement& row, const CEpubTableInfo& table, const tagCellRan
     COgXmlElement& cell = row.add("td", {{"colspan", onlyIf(block.columnCount() > 1, block.columnCount())},
                                          {"rowspan", onlyIf(rowSpan > 1, rowSpan)},
                                          {"style", declarations}});
-    if (const CSharedString* text =
-            table.getSharedString(table.getCell(block.firstRow, block.firstColumn)->stringIndex))
+    const int stringIndex = table.getCell(block.firstRow, block.firstColumn)->stringIndex;
+    if (const CSharedString* text = table.getSharedString(stringIndex))
         writeCellRuns(cell, *text, style);
 }
 
 }  // namespace
 
-void writeBookTable(COgXmlElement& parent, const CEpubTableInfo& table) {
+void writeTable(COgXmlElement& parent, const CEpubTableInfo& table) {
     const std::vector<WrittenRow> rows = rowsWithCells(table);
     if (rows.empty())
         return;
@@ -139,4 +140,4 @@ void writeBookTable(COgXmlElement& parent, const CEpubTableInfo& table) {
     }
 }
 
-}  // namespace lumvex
+}  // namespace lumvex::epub

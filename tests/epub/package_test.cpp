@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include "epub/epub_document.h"
 #include "epub_fixture.h"
 
 namespace lumvex {
@@ -109,6 +110,20 @@ TEST_F(EpubPackage, FailsWhenAPageWasNeverStarted) {
     startPage(3);
     EXPECT_FALSE(writer.addFlowText({}, {}, {}, true));
     expectFailedSave();
+}
+
+TEST_F(EpubPackage, FailsWhileTheAttributesOfAParagraphAreMissing) {
+    CEpubDocument book(1, false);
+    CEpubLineInfo paragraph;
+    paragraph.addRun(0, 0, "text");
+    book.getPage(0)->resetFrames(kFixedFrameCount);
+    book.getPage(0)->getFrame(kTextFrame)->addLine(std::move(paragraph));
+
+    EXPECT_EQ(book.save(target), SaveResult::Failed);
+    book.addParaAtt({});
+    EXPECT_EQ(book.save(target), SaveResult::Failed);
+    book.addTextAttr({});
+    EXPECT_EQ(book.save(target), SaveResult::Saved);
 }
 
 TEST_F(EpubPackage, FailsWhenTheJobIsCancelled) {
