@@ -12,7 +12,17 @@
 namespace lumvex {
 
 /// The format of a picture file.
-enum class MediaType : std::uint8_t { None = 0, Jpeg = 1, Gif = 2, Png = 3, Bmp = 4, Tiff = 9, Wmf = 10, Emf = 11 };
+enum class MediaType : std::uint8_t {
+    None = 0,
+    Jpeg = 1,
+    Gif = 2,
+    Png = 3,
+    Bmp = 4,
+    Tiff = 9,
+    Wmf = 10,
+    Emf = 11,
+    Pict = 21
+};
 
 /// What an image object holds. With several, the first of this list counts.
 enum class ImageKind { Encoded = 1, Bitmap = 2, ScaledBitmap = 4, Empty = 0 };

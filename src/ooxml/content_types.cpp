@@ -15,6 +15,7 @@ constexpr ImageDefault kImageDefaults[] = {
     {MediaType::Jpeg, "jpeg", "image/jpeg"}, {MediaType::Gif, "gif", "image/gif"},
     {MediaType::Png, "png", "image/png"},    {MediaType::Tiff, "tiff", "image/tiff"},
     {MediaType::Wmf, "wmf", "image/x-wmf"},  {MediaType::Emf, "emf", "image/x-emf"},
+    {MediaType::Pict, "pict", "image/pict"},
 };
 
 }  // namespace

@@ -9,17 +9,14 @@ namespace lumvex {
 namespace {
 
 using Command = COgDMLPathChildItem::Command;
-using TextPair = std::pair<const char*, const char*>;
 
-constexpr int kQuarterTurn = 5400000;
 constexpr int kUsualCorner = 16667;
 
-constexpr TextPair kDefaultGuides[] = {
+constexpr std::pair<const char*, const char*> kDefaultGuides[] = {
     {"G0", "+- 0 0 0"},         {"G1", "+- 21600 0 0"}, {"G2", "+- 21600 0 0"},
     {"T0", "*/ 0 w 21600"},     {"T1", "*/ 0 h 21600"}, {"T2", "*/ 21600 w 21600"},
     {"T3", "*/ 21600 h 21600"}, {"T4", "*/ 0 w 21600"}, {"T5", "*/ 21600 h 21600"},
 };
-constexpr TextPair kDefaultConnectionSites[] = {{"T0", "T1"}, {"T2", "T3"}, {"T4", "T5"}};
 
 std::vector<std::pair<const char*, int>> adjustValues(const COgDMLShapeProperties& properties) {
     const auto& [name, adjust] = *properties.presetGeometry;
@@ -53,6 +50,12 @@ void addCommands(COgXmlElement& path, const std::vector<COgDMLPathChildItem>& co
     }
 }
 
+void addConnectionSites(COgXmlElement& geometry, std::initializer_list<COgDMLConnectionSite> sites) {
+    COgXmlElement& list = geometry.add("a:cxnLst");
+    for (const auto& [angle, x, y] : sites)
+        list.add("a:cxn", {{"ang", angle}}).add("a:pos", {{"x", x}, {"y", y}});
+}
+
 void addTextRect(COgXmlElement& geometry) {
     geometry.add("a:rect", {{"l", "l"}, {"t", "t"}, {"r", "r"}, {"b", "b"}});
 }
@@ -76,9 +79,7 @@ void addDefaultGeometry(COgXmlElement& geometry) {
     for (const auto& [name, formula] : kDefaultGuides)
         guides.add("a:gd", {{"name", name}, {"fmla", formula}});
     geometry.add("a:ahLst");
-    COgXmlElement& sites = geometry.add("a:cxnLst");
-    for (const auto& [x, y] : kDefaultConnectionSites)
-        sites.add("a:cxn", {{"ang", 0}}).add("a:pos", {{"x", x}, {"y", y}});
+    addConnectionSites(geometry, {{0, "T0", "T1"}, {0, "T2", "T3"}, {0, "T4", "T5"}});
     addTextRect(geometry);
     addDefaultPaths(geometry.add("a:pathLst"));
 }

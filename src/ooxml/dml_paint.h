@@ -27,13 +27,17 @@ struct COgDMLColorTransform {
 };
 
 struct COgDMLColor {
-    enum class Kind { Scheme = 3, Rgb = 5 };
+    /// Only scheme and RGB colours are written.
+    enum class Kind { Hsl = 1, Preset = 2, Scheme = 3, LinearRgb = 4, Rgb = 5, System = 6 };
 
     Kind kind = Kind::Rgb;
     BgrColor rgb = 0;
     std::optional<int> alpha{};  ///< of an RGB colour
     std::string schemeValue{};
     std::vector<COgDMLColorTransform> transforms{};  ///< of a scheme colour
+
+    /// Makes this a blank colour of that kind.
+    void init(Kind newKind) { *this = {.kind = newKind}; }
 };
 
 struct COgDMLGradientStops {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/object.h"
@@ -19,6 +20,7 @@ constexpr int kRectangleShapeType = 1;
 /// The side of the square in which a shape's path is drawn.
 constexpr int kPathSpace = 21600;
 
+/// How a shape is written depends on its flags and its type, which its maker sets, and not on its class.
 struct COgDMLShape : BObject {
     bool isGroup = false;
     bool isGraphicFrame = false;  ///< in a group: a picture
@@ -33,8 +35,6 @@ struct COgDMLShape : BObject {
 };
 
 struct COgDMLGroupShape : COgDMLShape {
-    COgDMLGroupShape() { isGroup = true; }
-
     std::vector<std::unique_ptr<COgDMLShape>> children;
 };
 
@@ -60,8 +60,6 @@ struct COgDMLShapePoly : COgDMLShape {
 
 /// What a graphic holds. `uri` names its vocabulary.
 struct COgDMLGraphicData : COgDMLShape {
-    COgDMLGraphicData() { isGraphicFrame = true; }
-
     std::string uri;
 };
 

@@ -31,6 +31,13 @@ struct COgDMLShapePath {
     std::vector<COgDMLPathChildItem> commands{};
 };
 
+/// A point at which connectors attach to a custom geometry.
+struct COgDMLConnectionSite {
+    std::optional<int> angle{};
+    std::string x{};  ///< a coordinate, or the name of a guide
+    std::string y{};
+};
+
 /// A spreadsheet draws `paths`. The other hosts draw the default geometry, a quarter of an ellipse, or else the
 /// prepared elements. Those are detached, and writing grafts them, so that can happen only once.
 struct COgDMLCustomGeometry {

@@ -17,6 +17,13 @@ constexpr Emu twipsToEmu(std::int64_t twips) {
     return twips * kEmuPerTwip;
 }
 
+/// Angles are in 60000ths of a degree, clockwise.
+constexpr int kQuarterTurn = 5400000;
+
+/// Percentages are in thousandths.
+constexpr int kThousandthsPerPercent = 1000;
+constexpr int kHundredPercent = 100 * kThousandthsPerPercent;
+
 struct EmuPoint {
     Emu x = 0;
     Emu y = 0;

@@ -43,7 +43,7 @@ void COgDMLWriter::writePicture(COgXmlElement& parent, const COgDMLPicture& pict
     writeNvPr(nonVisual, picture.nvPicPr.nvPr);
 
     writeBlipFill(element, picture.blipFill, /*ofPicture=*/true);
-    writeShapeProperties(element, picture.shapeProperties, /*noFillWhenNone=*/true);
+    writeShapeProperties(element, picture.shapeProperties, {.noFillWhenNone = true});
 }
 
 COgXmlElement& COgDMLWriter::addHostElement(COgXmlElement& parent, std::string_view localName, bool empty) const {

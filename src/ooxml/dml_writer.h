@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "ooxml/dml_shape.h"
@@ -11,11 +12,24 @@ namespace lumvex {
 /// The kind of document that a drawing lives in. It decides the prefix of the outer elements.
 enum class DMLHostKind : std::uint8_t { WordProcessing = 1, Spreadsheet = 2, Presentation = 3 };
 
+/// How much of a shape's properties is written.
+struct ShapePropertiesOptions {
+    enum class Mode { Full = 0, ShortForm = 1 };
+
+    Mode mode = Mode::Full;       ///< only `ShortForm` heeds the writer's short-form settings
+    bool noFillWhenNone = false;  ///< says "no fill" where the fill would be inherited
+};
+
 /// Turns DrawingML records into children of `parent`. It writes what is set, and what the schema requires.
 /// Use a writer for one drawing: a shape with `hasTextFlag` changes how it writes all later lines.
 class COgDMLWriter {
 public:
     explicit COgDMLWriter(DMLHostKind host) : host_(host) {}
+
+    /// Limits the short form of a shape's properties to the transform and the preset geometry.
+    bool shortForm = false;
+    /// When set, limits the short form to the transform.
+    std::optional<int> shortFormId;
 
     void writeCNvGraphicFramePr(COgXmlElement& parent) const;
     void writeGraphic(COgXmlElement& parent, const COgDMLGraphic& graphic) const;
@@ -27,7 +41,7 @@ public:
     [[nodiscard]] bool writeShapeTree(COgXmlElement& parent, const COgDMLShape& shape);
     [[nodiscard]] bool writeGroupShape(COgXmlElement& parent, const COgDMLShape& group);
     void writeShapeProperties(COgXmlElement& parent, const COgDMLShapeProperties& properties,
-                              bool noFillWhenNone = false) const;
+                              ShapePropertiesOptions options = {}) const;
 
     /// Writes nothing for a body without paragraphs. False when the job is cancelled.
     [[nodiscard]] bool writeTextBody(COgXmlElement& parent, const COgDMLTextBody& body) const;
@@ -52,6 +66,8 @@ private:
     COgXmlElement& addHostElement(COgXmlElement& parent, std::string_view localName, bool empty = false) const;
     void writeCNvPr(COgXmlElement& parent, const COgDMLCNvPr& identity) const;
     void writeNvPr(COgXmlElement& parent, const COgDMLNvPr& properties) const;
+    void writeGeometry(COgXmlElement& parent, const COgDMLShapeProperties& properties) const;
+    void writeNvSpPr(COgXmlElement& parent, const COgDMLNvSpPr& properties) const;
     bool writeShape(COgXmlElement& parent, const COgDMLShape& shape);
     void writeConnector(COgXmlElement& parent, const COgDMLShape& connector) const;
 
@@ -63,7 +79,6 @@ private:
 
 void writeBodyProperties(COgXmlElement& parent, const COgDMLBodyProperties& properties);
 void writeEffectList(COgXmlElement& parent, const COgDMLEffectList& effects);
-/// Writes "a:solidFill", or "a:noFill" without a colour.
-void writeSolidFill(COgXmlElement& parent, std::optional<Hex> rgb, std::optional<int> alpha = {});
+void writeShapeLocks(COgXmlElement& parent, const COgDMLShapeLocks& locks);
 
 }  // namespace lumvex

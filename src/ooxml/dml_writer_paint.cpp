@@ -1,31 +1,9 @@
 #include "base/units.h"
+#include "ooxml/dml_color.h"
 #include "ooxml/dml_writer.h"
 
 namespace lumvex {
 namespace {
-
-constexpr int kFullScale = 100000;
-
-void addRgbColor(COgXmlElement& parent, Hex rgb, std::optional<int> alpha = {}) {
-    COgXmlElement& color = parent.add("a:srgbClr", {{"val", rgb}});
-    if (alpha)
-        color.add("a:alpha", {{"val", alpha}});
-}
-
-void addColor(COgXmlElement& parent, const COgDMLColor& color) {
-    if (color.kind == COgDMLColor::Kind::Rgb) {
-        addRgbColor(parent, bgrToHex(color.rgb), color.alpha);
-        return;
-    }
-    COgXmlElement& element = parent.add("a:schemeClr", {{"val", color.schemeValue}});
-    for (const auto& [code, value] : color.transforms) {
-        switch (code) {
-            case COgDMLColorTransform::Code::Gamma: element.add("a:gamma"); break;
-            case COgDMLColorTransform::Code::InverseGamma: element.add("a:invGamma"); break;
-            case COgDMLColorTransform::Code::Shade: element.add("a:shade", {{"val", value}}); break;
-        }
-    }
-}
 
 void addRelativeRect(COgXmlElement& parent, std::string_view name, const COgDMLRelativeRect& rect) {
     parent.add(name, {{"l", unlessZero(rect.left)},
@@ -39,7 +17,7 @@ void addGradient(COgXmlElement& parent, const COgDMLGradient& gradient) {
     if (!gradient.stops.empty()) {
         COgXmlElement& list = element.add("a:gsLst");
         for (const auto& [position, color] : gradient.stops)
-            addColor(list.add("a:gs", {{"pos", truncateToInt(position)}}), color);
+            writeColor(list.add("a:gs", {{"pos", truncateToInt(position)}}), color);
     }
     if (const auto& linear = gradient.linear) {
         element.add("a:lin", {{"ang", unlessZero(linear->angle)}, {"scaled", onlyIf(linear->scaled)}});
@@ -58,13 +36,6 @@ void addLineEnd(COgXmlElement& line, std::string_view name, const std::optional<
 
 }  // namespace
 
-void writeSolidFill(COgXmlElement& parent, std::optional<Hex> rgb, std::optional<int> alpha) {
-    if (rgb)
-        addRgbColor(parent.add("a:solidFill"), *rgb, alpha);
-    else
-        parent.add("a:noFill");
-}
-
 void writeEffectList(COgXmlElement& parent, const COgDMLEffectList& effects) {
     COgXmlElement& list = parent.add("a:effectLst");
     if (const auto& shadow = effects.outerShadow) {
@@ -73,7 +44,7 @@ void writeEffectList(COgXmlElement& parent, const COgDMLEffectList& effects) {
                                                           {"dir", shadow->direction},
                                                           {"rotWithShape", shadow->rotateWithShape},
                                                           {"algn", unlessEmpty(shadow->alignment)}});
-        addRgbColor(element, bgrToHex(shadow->color), shadow->alpha);
+        addSrgbColor(element, bgrToHex(shadow->color), shadow->alpha);
     }
 }
 
@@ -81,8 +52,8 @@ void COgDMLWriter::writeFill(COgXmlElement& parent, const COgDMLFill& fill) cons
     const Hex foreground = bgrToHex(fill.foreground.value_or(0));
     if (!fill.patternPreset.empty()) {
         COgXmlElement& pattern = parent.add("a:pattFill", {{"prst", fill.patternPreset}});
-        addRgbColor(pattern.add("a:fgClr"), foreground);
-        addRgbColor(pattern.add("a:bgClr"), bgrToHex(fill.background.value_or(0)));
+        addSrgbColor(pattern.add("a:fgClr"), foreground);
+        addSrgbColor(pattern.add("a:bgClr"), bgrToHex(fill.background.value_or(0)));
     } else if (fill.gradient) {
         addGradient(parent, *fill.gradient);
     } else if (fill.blip) {
@@ -108,8 +79,9 @@ void COgDMLWriter::writeBlipFill(COgXmlElement& parent, const COgDMLBlip& blip, 
 
     if (inSheet && blip.tile) {
         element.add("a:srcRect");
-        element.add("a:tile",
-                    {{"tx", 0}, {"ty", 0}, {"sx", kFullScale}, {"sy", kFullScale}, {"flip", "none"}, {"algn", "tl"}});
+        element.add(
+            "a:tile",
+            {{"tx", 0}, {"ty", 0}, {"sx", kHundredPercent}, {"sy", kHundredPercent}, {"flip", "none"}, {"algn", "tl"}});
         return;
     }
     if (!inSheet && blip.hasSourceRect)
@@ -126,7 +98,7 @@ void COgDMLWriter::writeLine(COgXmlElement& parent, const COgDMLLine& line) cons
                                          {"cap", onlyIf(named, unlessEmpty(line.cap))},
                                          {"cmpd", onlyIf(line.compound != "flat", unlessEmpty(line.compound))}});
     const bool visible = !line.compound.empty() || !line.dashPreset.empty();
-    writeSolidFill(element, visible && line.color ? std::optional(bgrToHex(*line.color)) : std::nullopt);
+    writeSolidFill(element, onlyIf(visible && line.color, bgrToHex(line.color.value_or(0))));
     if (!visible)
         return;
     if (textShape_)

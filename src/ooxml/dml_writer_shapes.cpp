@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ooxml/dml_color.h"
 #include "ooxml/dml_geometry.h"
 #include "ooxml/dml_writer.h"
 
@@ -23,6 +24,12 @@ constexpr StyleReference kConnectorStyle[] = {
 };
 
 }  // namespace
+
+void writeShapeLocks(COgXmlElement& parent, const COgDMLShapeLocks& locks) {
+    parent.addEmpty("a:spLocks", {{"noGrp", onlyIf(locks.noGroup)},
+                                  {"noChangeArrowheads", onlyIf(locks.noChangeArrowheads)},
+                                  {"noRot", onlyIf(locks.noRotation)}});
+}
 
 bool COgDMLWriter::writeShapeTree(COgXmlElement& parent, const COgDMLShape& shape) {
     if (std::ranges::count(kConnectorShapeTypes, shape.shapeType) != 0) {
@@ -56,19 +63,19 @@ bool COgDMLWriter::writeGroupShape(COgXmlElement& parent, const COgDMLShape& gro
 }
 
 void COgDMLWriter::writeShapeProperties(COgXmlElement& parent, const COgDMLShapeProperties& properties,
-                                        bool noFillWhenNone) const {
+                                        ShapePropertiesOptions options) const {
     COgXmlElement& element = addHostElement(parent, "spPr");
     writeTransform(element, properties);
-    if (properties.presetGeometry)
-        writePresetGeometry(element, properties);
-    else if (properties.customGeometry && host_ == DMLHostKind::Spreadsheet)
-        writePathGeometry(element, properties.customGeometry->paths);
-    else if (properties.customGeometry)
-        writeCustomGeometry(element, *properties.customGeometry);
+    if (options.mode == ShapePropertiesOptions::Mode::ShortForm && (shortForm || shortFormId)) {
+        if (!shortFormId && properties.presetGeometry)
+            writePresetGeometry(element, properties);
+        return;
+    }
 
+    writeGeometry(element, properties);
     if (properties.fill)
         writeFill(element, *properties.fill);
-    else if (noFillWhenNone)
+    else if (options.noFillWhenNone)
         element.add("a:noFill");
     if (properties.line)
         writeLine(element, *properties.line);
@@ -76,17 +83,27 @@ void COgDMLWriter::writeShapeProperties(COgXmlElement& parent, const COgDMLShape
         writeEffectList(element, *properties.effects);
 }
 
+void COgDMLWriter::writeGeometry(COgXmlElement& parent, const COgDMLShapeProperties& properties) const {
+    if (properties.presetGeometry)
+        writePresetGeometry(parent, properties);
+    else if (properties.customGeometry && host_ == DMLHostKind::Spreadsheet)
+        writePathGeometry(parent, properties.customGeometry->paths);
+    else if (properties.customGeometry)
+        writeCustomGeometry(parent, *properties.customGeometry);
+}
+
+void COgDMLWriter::writeNvSpPr(COgXmlElement& parent, const COgDMLNvSpPr& properties) const {
+    COgXmlElement& element = addHostElement(parent, "nvSpPr");
+    writeCNvPr(element, properties.cNvPr);
+    COgXmlElement& cNvSpPr = addHostElement(element, "cNvSpPr");
+    if (properties.cNvSpPr.locks)
+        writeShapeLocks(cNvSpPr, *properties.cNvSpPr.locks);
+    writeNvPr(element, properties.nvPr);
+}
+
 bool COgDMLWriter::writeShape(COgXmlElement& parent, const COgDMLShape& shape) {
     COgXmlElement& element = addHostElement(parent, "sp");
-    COgXmlElement& nonVisual = addHostElement(element, "nvSpPr");
-    writeCNvPr(nonVisual, shape.nvSpPr.cNvPr);
-    COgXmlElement& cNvSpPr = addHostElement(nonVisual, "cNvSpPr");
-    if (const auto& locks = shape.nvSpPr.cNvSpPr.locks) {
-        cNvSpPr.addEmpty("a:spLocks", {{"noGrp", onlyIf(locks->noGroup)},
-                                       {"noChangeArrowheads", onlyIf(locks->noChangeArrowheads)},
-                                       {"noRot", onlyIf(locks->noRotation)}});
-    }
-    writeNvPr(nonVisual, shape.nvSpPr.nvPr);
+    writeNvSpPr(element, shape.nvSpPr);
     writeShapeProperties(element, shape.shapeProperties);
 
     textShape_ = textShape_ || shape.hasTextFlag;
@@ -103,7 +120,7 @@ void COgDMLWriter::writeConnector(COgXmlElement& parent, const COgDMLShape& conn
 
     COgXmlElement& style = addHostElement(element, "style");
     for (const auto& [name, index, color] : kConnectorStyle)
-        style.add(name, {{"idx", index}}).add("a:schemeClr", {{"val", color}});
+        addSchemeColor(style.add(name, {{"idx", index}}), {color});
 }
 
 }  // namespace lumvex

@@ -2,6 +2,7 @@
 
 #include "base/job_state.h"
 #include "base/units.h"
+#include "ooxml/dml_color.h"
 #include "ooxml/dml_writer.h"
 
 namespace lumvex {
@@ -21,7 +22,7 @@ void addBullet(COgXmlElement& element, const COgDMLParagraphPro& properties) {
         return;
     }
     if (properties.bulletColor)
-        element.add("a:buClr").add("a:srgbClr", {{"val", bgrToHex(*properties.bulletColor)}});
+        addSrgbColor(element.add("a:buClr"), bgrToHex(*properties.bulletColor));
     if (!properties.bulletTypeface.isEmpty())
         element.add("a:buFont", {{"typeface", properties.bulletTypeface}});
     if (const auto& numbering = properties.autoNumbering)

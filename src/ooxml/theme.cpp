@@ -1,18 +1,19 @@
 #include "ooxml/theme.h"
 
 #include <span>
-#include <utility>
+
+#include "ooxml/dml_color.h"
 
 namespace lumvex {
 namespace {
 
-struct SchemeColor {
+struct ThemeColor {
     const char* element = nullptr;
     const char* rgb = nullptr;
     const char* systemColor = nullptr;
 };
 
-constexpr SchemeColor kColors[] = {
+constexpr ThemeColor kColors[] = {
     {"a:dk1", "000000", "windowText"}, {"a:lt1", "FFFFFF", "window"}, {"a:dk2", "1F497D"},     {"a:lt2", "EEECE1"},
     {"a:accent1", "4F81BD"},           {"a:accent2", "C0504D"},       {"a:accent3", "9BBB59"}, {"a:accent4", "8064A2"},
     {"a:accent5", "4BACC6"},           {"a:accent6", "F79646"},       {"a:hlink", "0000FF"},   {"a:folHlink", "800080"},
@@ -55,16 +56,9 @@ constexpr ScriptFont kScriptFonts[] = {
     {"Uigh", "Microsoft Uighur"},
 };
 
-/// What a style does to the colour of the shape that uses it, in thousandths of a percent. 0 is no change.
-struct Tone {
-    int tint = 0;
-    int shade = 0;
-    int satMod = 0;
-};
-
 struct Stop {
     int position = 0;
-    Tone tone{};
+    ColorTone tone{};
 };
 
 constexpr Stop kSubtleFill[] = {
@@ -89,7 +83,7 @@ constexpr Stop kIntenseBackground[] = {
 
 struct LineStyle {
     int width = 0;
-    Tone tone{};
+    ColorTone tone{};
 };
 
 constexpr LineStyle kLineStyles[] = {{9525, {.shade = 95000, .satMod = 105000}}, {25400}, {38100}};
@@ -102,16 +96,20 @@ struct EffectStyle {
 
 constexpr EffectStyle kEffectStyles[] = {{20000, 38000}, {23000, 35000}, {23000, 35000, true}};
 
-// Directions, in 60000ths of a degree.
-constexpr int kDownwards = 5400000;
-constexpr int kUpwards = 16200000;
+constexpr int kDownwards = kQuarterTurn;
+constexpr int kUpwards = 3 * kQuarterTurn;
+
+/// Stands for the colour of whichever shape uses a style.
+constexpr SchemeColor shapeColor(const ColorTone& tone = {}) {
+    return {"phClr", tone};
+}
 
 void addColors(COgXmlElement& scheme) {
     for (const auto& [element, rgb, systemColor] : kColors) {
         if (systemColor)
             scheme.add(element).add("a:sysClr", {{"val", systemColor}, {"lastClr", rgb}});
         else
-            scheme.add(element).add("a:srgbClr", {{"val", rgb}});
+            addSrgbColor(scheme.add(element), rgb);
     }
 }
 
@@ -126,25 +124,16 @@ void addFonts(COgXmlElement& fonts, const char* ScriptFont::*typeface) {
     }
 }
 
-void addShapeColor(COgXmlElement& parent, const Tone& tone = {}) {
-    COgXmlElement& color = parent.add("a:schemeClr", {{"val", "phClr"}});
-    for (const auto& [name, amount] :
-         {std::pair{"a:tint", tone.tint}, {"a:shade", tone.shade}, {"a:satMod", tone.satMod}}) {
-        if (amount != 0)
-            color.add(name, {{"val", amount}});
-    }
-}
-
 COgXmlElement& addGradient(COgXmlElement& parent, std::span<const Stop> stops) {
     COgXmlElement& gradient = parent.add("a:gradFill", {{"rotWithShape", true}});
     COgXmlElement& list = gradient.add("a:gsLst");
     for (const auto& [position, tone] : stops)
-        addShapeColor(list.add("a:gs", {{"pos", position}}), tone);
+        addSchemeColor(list.add("a:gs", {{"pos", position}}), shapeColor(tone));
     return gradient;
 }
 
 void addFillStyles(COgXmlElement& list) {
-    addShapeColor(list.add("a:solidFill"));
+    writeSolidFill(list, shapeColor());
     addGradient(list, kSubtleFill).add("a:lin", {{"ang", kUpwards}, {"scaled", true}});
     addGradient(list, kIntenseFill).add("a:lin", {{"ang", kUpwards}, {"scaled", false}});
 }
@@ -152,7 +141,7 @@ void addFillStyles(COgXmlElement& list) {
 void addLineStyles(COgXmlElement& list) {
     for (const auto& [width, tone] : kLineStyles) {
         COgXmlElement& line = list.add("a:ln", {{"w", width}, {"cap", "flat"}, {"cmpd", "sng"}, {"algn", "ctr"}});
-        addShapeColor(line.add("a:solidFill"), tone);
+        writeSolidFill(line, shapeColor(tone));
         line.add("a:prstDash", {{"val", "solid"}});
     }
 }
@@ -168,17 +157,18 @@ void addBevel(COgXmlElement& style) {
 void addEffectStyles(COgXmlElement& list) {
     for (const auto& [distance, alpha, bevelled] : kEffectStyles) {
         COgXmlElement& style = list.add("a:effectStyle");
-        style.add("a:effectLst")
-            .add("a:outerShdw", {{"blurRad", 40000}, {"dist", distance}, {"dir", kDownwards}, {"rotWithShape", false}})
-            .add("a:srgbClr", {{"val", "000000"}})
-            .add("a:alpha", {{"val", alpha}});
+        COgXmlElement& shadow =
+            style.add("a:effectLst")
+                .add("a:outerShdw",
+                     {{"blurRad", 40000}, {"dist", distance}, {"dir", kDownwards}, {"rotWithShape", false}});
+        addSrgbColor(shadow, "000000", alpha);
         if (bevelled)
             addBevel(style);
     }
 }
 
 void addBackgroundStyles(COgXmlElement& list) {
-    addShapeColor(list.add("a:solidFill"));
+    writeSolidFill(list, shapeColor());
     addGradient(list, kSubtleBackground)
         .add("a:path", {{"path", "circle"}})
         .add("a:fillToRect", {{"l", 50000}, {"t", -80000}, {"r", 50000}, {"b", 180000}});

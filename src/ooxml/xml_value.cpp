@@ -5,6 +5,8 @@
 #include <charconv>
 #include <limits>
 
+#include "base/utf8.h"
+
 namespace lumvex {
 namespace {
 
@@ -24,18 +26,6 @@ bool isAllowedInXml(char32_t character) {
     if (character < U' ')
         return character == U'\t' || character == U'\n' || character == U'\r';
     return !QChar::isSurrogate(character) && character != 0xFFFE && character != 0xFFFF;
-}
-
-void appendUtf8(std::string& out, char32_t character) {
-    if (character < 0x80) {
-        out += static_cast<char>(character);
-        return;
-    }
-    constexpr std::array<char32_t, 3> kLeadBits{0xC0, 0xE0, 0xF0};
-    const int trailing = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
-    out += static_cast<char>(kLeadBits[trailing - 1] | character >> 6 * trailing);
-    for (int shift = 6 * (trailing - 1); shift >= 0; shift -= 6)
-        out += static_cast<char>(0x80 | (character >> shift & 0x3F));
 }
 
 void append(std::string& /*out*/, std::monostate) {}

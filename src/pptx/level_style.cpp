@@ -1,6 +1,7 @@
 #include "pptx/level_style.h"
 
-#include "ooxml/dml_writer.h"
+#include "ooxml/dml_color.h"
+#include "ooxml/dml_text.h"
 
 namespace lumvex::pptx {
 namespace {
@@ -11,6 +12,15 @@ constexpr int kPlainTextLevelCount = 5;
 constexpr LevelStyle kFirstPlainLevel{
     .alignment = "l", .margin = 0, .indent = 0, .noBullet = true, .size = 1800, .ink = LevelStyle::Ink::BlackSimSun};
 
+void addStyleRunFill(COgXmlElement& run, LevelStyle::Ink ink) {
+    if (ink != LevelStyle::Ink::Inherited)
+        writeSolidFill(run, "000000");
+    if (ink == LevelStyle::Ink::BlackSimSun) {
+        run.add("a:latin", {{"typeface", "SimSun"}});
+        run.add("a:ea", {{"typeface", "SimSun"}});
+    }
+}
+
 void addDefRunProps(COgXmlElement& parent, const LevelStyle& style, bool isRoot, bool isFirst) {
     COgXmlElement& run = parent.add("a:defRPr", {{"lang", onlyIf(isRoot, kTemplateLanguage)},
                                                  {"smtClean", onlyIf(isRoot, false)},
@@ -18,12 +28,7 @@ void addDefRunProps(COgXmlElement& parent, const LevelStyle& style, bool isRoot,
                                                  {"baseline", onlyIf(isRoot && isFirst, 0)},
                                                  {"b", onlyIf(style.bold)},
                                                  {"cap", onlyIf(style.capitals, "all")}});
-    if (style.ink != LevelStyle::Ink::Inherited)
-        writeSolidFill(run, Hex{0x000000});
-    if (style.ink == LevelStyle::Ink::BlackSimSun) {
-        run.add("a:latin", {{"typeface", "SimSun"}});
-        run.add("a:ea", {{"typeface", "SimSun"}});
-    }
+    addStyleRunFill(run, style.ink);
 }
 
 void addLevel(COgXmlElement& list, int level, const LevelStyle& style, bool isRoot) {
@@ -31,7 +36,11 @@ void addLevel(COgXmlElement& list, int level, const LevelStyle& style, bool isRo
                                                              {"lvl", onlyIf(isRoot && level > 1, level - 1)},
                                                              {"marL", style.margin},
                                                              {"indent", style.indent},
-                                                             {"defTabSz", style.tabSize}});
+                                                             {"defTabSz", style.tabSize},
+                                                             {"rtl", onlyIf(style.rightToLeft)},
+                                                             {"eaLnBrk", onlyIf(style.eastAsianLineBreak)},
+                                                             {"latinLnBrk", onlyIf(style.latinLineBreak)},
+                                                             {"hangingPunct", onlyIf(style.hangingPunctuation)}});
     if (style.spaceBefore)
         element.add("a:spcBef").add("a:spcPct", {{"val", style.spaceBefore}});
     if (style.bulletFont)

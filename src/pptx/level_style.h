@@ -21,6 +21,10 @@ struct LevelStyle {
     std::optional<Emu> margin{};
     std::optional<Emu> indent{};
     std::optional<Emu> tabSize{};
+    bool rightToLeft = false;
+    bool eastAsianLineBreak = false;
+    bool latinLineBreak = false;
+    bool hangingPunctuation = false;
     std::optional<int> spaceBefore{};  ///< in thousandths of a percent
     bool noBullet = false;
     const char* bulletFont = nullptr;

@@ -7,10 +7,10 @@
 namespace lumvex::pptx {
 namespace {
 
-using enum Part::Kind;
+using enum PptxPartKind;
 
 struct PartKindInfo {
-    Part::Kind kind{};
+    PptxPartKind kind{};
     const char* stem = nullptr;
     RelationshipType relationship{};
     const char* contentType = nullptr;
@@ -57,23 +57,28 @@ std::string Part::name() const {
     return infoOf(*this).stem + (number > 0 ? std::to_string(number) : "") + ".xml";
 }
 
-void Part::declareIn(ContentTypes& types) const {
-    types.addOverride(name(), infoOf(*this).contentType);
+void addOverrideContentType(ContentTypes& types, const Part& part) {
+    types.addOverride(part.name(), infoOf(part).contentType);
 }
 
 Relationships::Relationships(const Part& source)
     : folder_(folderOf(source.name())), items_(folder_ + "_rels/" + relativePath(folder_, source.name()) + ".rels") {}
 
-std::string Relationships::add(const Part& target) {
-    return add(infoOf(target).relationship, target.name());
+void Relationships::add(const Part& target) {
+    addRelationship(infoOf(target).relationship, target.name());
 }
 
-std::string Relationships::addImage(const COOXImage& media) {
-    return add(RelationshipType::Image, kMediaFolder + mediaName(media));
+void Relationships::addEach(PptxPartKind kind, int count, int first) {
+    for (int index = 0; index < count; ++index)
+        add({kind, first + index});
 }
 
-std::string Relationships::add(RelationshipType type, const std::string& partName) {
-    return items_.add(type, relativePath(folder_, partName), TargetMode::Internal);
+void Relationships::addImage(const COOXImage& media) {
+    addRelationship(RelationshipType::Image, kMediaFolder + mediaName(media));
+}
+
+void Relationships::addRelationship(RelationshipType type, const std::string& partName) {
+    items_.add(type, relativePath(folder_, partName), TargetMode::Internal);
 }
 
 }  // namespace lumvex::pptx

@@ -7,32 +7,29 @@
 
 namespace lumvex::pptx {
 
+enum class PptxPartKind {
+    AppProperties = 3,
+    CoreProperties = 4,
+    Theme = 6,
+    Presentation = 31,
+    PresProps = 32,
+    TableStyles = 33,
+    ViewProps = 34,
+    SlideMaster = 39,
+    Slide = 40,
+    SlideLayout = 46,
+};
+
 /// One of the XML parts of a presentation.
 struct Part {
-    enum class Kind {
-        AppProperties,
-        CoreProperties,
-        Presentation,
-        PresProps,
-        TableStyles,
-        ViewProps,
-        Theme,
-        SlideMaster,
-        SlideLayout,
-        Slide,
-    };
-
-    Kind kind{};
+    PptxPartKind kind{};
     int number = 0;  ///< from 1, for the kinds of which there can be several
 
     /// Its name in the package, such as "ppt/slides/slide3.xml".
     std::string name() const;
-    void declareIn(ContentTypes& types) const;
 };
 
-/// Every presentation has one master, and that has one theme.
-constexpr Part kMasterPart{Part::Kind::SlideMaster, 1};
-constexpr Part kThemePart{Part::Kind::Theme, 1};
+void addOverrideContentType(ContentTypes& types, const Part& part);
 
 constexpr const char* kMediaFolder = "ppt/media/";
 
@@ -42,14 +39,16 @@ public:
     Relationships() : items_(kPackageRelationshipsPart) {}
     explicit Relationships(const Part& source);
 
-    /// Each returns the id of the new relationship.
-    std::string add(const Part& target);
-    std::string addImage(const COOXImage& media);
+    /// The relationships are numbered from 1 as they are added.
+    void add(const Part& target);
+    /// Adds the parts of a kind that have the `count` numbers from `first` on.
+    void addEach(PptxPartKind kind, int count, int first = 1);
+    void addImage(const COOXImage& media);
 
     void write(COgXmlPackage& package) const { items_.write(package); }
 
 private:
-    std::string add(RelationshipType type, const std::string& partName);
+    void addRelationship(RelationshipType type, const std::string& partName);
 
     std::string folder_;  ///< of the source part, with its closing "/"
     CXmlRelItemArray items_;

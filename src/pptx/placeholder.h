@@ -45,6 +45,6 @@ struct Placeholder {
 enum class PlaceholderHost { Master, Layout, LayoutWithoutListStyles };
 
 /// Appends the placeholder as the shape at `number`, from 1, of a shape tree.
-void writePlaceholder(COgXmlElement& tree, int number, const Placeholder& placeholder, PlaceholderHost host);
+void writePlaceholderShape(COgXmlElement& tree, int number, const Placeholder& placeholder, PlaceholderHost host);
 
 }  // namespace lumvex::pptx

@@ -1,12 +1,11 @@
 #include "pptx/pptx_writer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
-#include "base/job_state.h"
 #include "ooxml/media.h"
 #include "ooxml/properties.h"
-#include "ooxml/theme.h"
 #include "pptx/parts.h"
 #include "pptx/presentation.h"
 #include "pptx/slide.h"
@@ -17,26 +16,9 @@ namespace lumvex {
 namespace pptx {
 namespace {
 
-using enum Part::Kind;
+using enum PptxPartKind;
 
-/// Writes the slides and returns their relationships, which go into the package later.
-std::vector<Relationships> writeSlides(COgXmlPackage& package, const CDocumentBase& document, COgDMLImageList& media) {
-    const Part layout{SlideLayout, slideLayoutNumber(document)};
-    const int count = document.getPageCount();
-    std::vector<Relationships> allRelationships;
-    for (int index = 0; index < count && !package.hasFailed(); ++index) {
-        const Part slide{Slide, index + 1};
-        Relationships& relationships = allRelationships.emplace_back(slide);
-        relationships.add(layout);
-        writePart(package, slide, "p:sld", [&](COgXmlElement& root) {
-            return SlideWriter(document, *document.getPage(index), media, relationships).write(root);
-        });
-        setJobProgress(progressWindow().after(index + 1, count));
-    }
-    return allRelationships;
-}
-
-void writeDocProps(COgXmlPackage& package) {
+void writeAppProps(COgXmlPackage& package) {
     writeAppProperties(package, [](COgXmlElement& root) {
         root.addTextElements({
             {"TotalTime", 0},
@@ -52,6 +34,9 @@ void writeDocProps(COgXmlPackage& package) {
         addHeadingsAndTitles(root, {{"Theme", 0}, {"Slide Titles", 1}}, {"Title text"});
         root.addTextElements({{"Company", kCompanyName}, {"SharedDoc", "false"}});
     });
+}
+
+void writeCoreProps(COgXmlPackage& package) {
     writeCoreProperties(package, {{"dc:title", ""},
                                   {"dc:creator", kAuthorName},
                                   {"cp:lastModifiedBy", kAuthorName},
@@ -61,42 +46,57 @@ void writeDocProps(COgXmlPackage& package) {
 
 void writePackageRels(COgXmlPackage& package) {
     Relationships relationships;
-    for (const Part::Kind kind : {CoreProperties, AppProperties, Presentation})
+    for (const PptxPartKind kind : {CoreProperties, AppProperties, Presentation})
         relationships.add({kind});
     relationships.write(package);
 }
 
-void declareParts(ContentTypes& types, const COgDMLImageList& media, int slideCount) {
+void declareContentTypes(ContentTypes& types, const COgDMLImageList& images, const TemplateMaps& maps, int slideCount) {
     types.addXmlDefaults();
-    media.addImageDefaults(types);
-    for (const Part::Kind kind : {AppProperties, CoreProperties, ViewProps, Presentation, TableStyles, PresProps})
-        Part{kind}.declareIn(types);
-    for (int number = 1; number <= kLayoutCount; ++number)
-        Part{SlideLayout, number}.declareIn(types);
-    kMasterPart.declareIn(types);
-    kThemePart.declareIn(types);
-    for (int number = 1; number <= slideCount; ++number)
-        Part{Slide, number}.declareIn(types);
+    images.addImageDefaults(types);
+    for (const PptxPartKind kind : {AppProperties, CoreProperties, ViewProps, Presentation, TableStyles, PresProps})
+        addOverrideContentType(types, {kind});
+
+    const std::pair<PptxPartKind, int> numberedParts[] = {{SlideLayout, maps.layoutCount()},
+                                                          {SlideMaster, maps.masterCount()},
+                                                          {Theme, maps.masterCount()},
+                                                          {Slide, slideCount}};
+    for (const auto& [kind, count] : numberedParts) {
+        for (int number = 1; number <= count; ++number)
+            addOverrideContentType(types, {kind, number});
+    }
 }
 
-void writeParts(COgXmlPackage& package, const CDocumentBase& document) {
-    COgDMLImageList media;
-    const std::vector<Relationships> slideRelationships = writeSlides(package, document, media);
-    COgDMLThemeWriter().writeTheme(package, kThemePart.name());
-    writeSlideLayouts(package, document);
-    writeSlideMaster(package);
+/// Writes everything under "ppt/".
+void writePresentationParts(COgXmlPackage& package, CDocumentBase& document, COgDMLImageList& images,
+                            TemplateMaps& maps) {
+    const std::vector<SlideMedia> slides = writeSlides(package, document, images);
+    maps.registerFirstSlideLayout();
+    writeThemes(package, maps);
+    writeSlideLayouts(package, maps);
+    writeSlideMasters(package, maps);
 
-    writeSlideLayoutRels(package);
-    writeSlideMasterRels(package);
-    for (const Relationships& relationships : slideRelationships)
-        relationships.write(package);
-    writePresentationRels(package, document.getPageCount());
+    writeSlideLayoutRels(package, maps);
+    writeSlideMasterRels(package, maps);
+    writeSlideRels(package, slides, maps);
+    writePresentationRels(package, document, maps);
 
-    media.storeImages(package, kMediaFolder);
-    writePresentationParts(package, document);
-    writeDocProps(package);
+    images.storeImages(package, kMediaFolder);
+    writeTableStylesPart(package);
+    writePresPropsPart(package);
+    writeViewPropsPart(package);
+    writePresentationPart(package, document, maps);
+}
+
+void writeParts(COgXmlPackage& package, CDocumentBase& document) {
+    COgDMLImageList images;
+    TemplateMaps maps(document);
+    writePresentationParts(package, document, images, maps);
+    writeAppProps(package);
+    writeCoreProps(package);
     writePackageRels(package);
-    writeContentTypes(package, [&](ContentTypes& types) { declareParts(types, media, document.getPageCount()); });
+    writeContentTypes(package,
+                      [&](ContentTypes& types) { declareContentTypes(types, images, maps, document.getPageCount()); });
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void CPptxWriter::growSlideSize(SlideSize size) {
     slideSize = {std::max(slideSize.cx, size.cx), std::max(slideSize.cy, size.cy)};
 }
 
-SaveResult CPptxWriter::save(const QString& target) const {
+SaveResult CPptxWriter::save(const QString& target) {
     if (getPageCount() == 0)
         return SaveResult::Failed;
     return savePackage(target, kOfficeSizeFloor, [this](COgXmlPackage& package) { pptx::writeParts(package, *this); });

@@ -19,7 +19,7 @@ public:
 
     /// Fills the progress window and gives up when the job is cancelled. A document without pages fails.
     /// With any result but `Saved`, a file at `target` stays as it was.
-    SaveResult save(const QString& target) const;
+    SaveResult save(const QString& target);
 };
 
 }  // namespace lumvex

@@ -1,39 +1,23 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <vector>
 
 #include "model/document_base.h"
 #include "ooxml/media.h"
-#include "pptx/parts.h"
+#include "pptx/template_maps.h"
 
 namespace lumvex::pptx {
 
-/// Turns one page into a slide: its background, then a picture, a text box or a table for whatever its frames hold.
-/// The pictures' bytes go into `media`, and their relationships into `relationships`.
-class SlideWriter {
-public:
-    SlideWriter(const CDocumentBase& document, const CPageInfo& page, COgDMLImageList& media,
-                Relationships& relationships)
-        : document_(document), page_(page), media_(media), relationships_(relationships) {}
+/// The media that one slide shows, in the order of its relationships. The save's image list owns them.
+using SlideMedia = std::vector<const COOXImage*>;
 
-    /// Fills a "p:sld". False when the job is cancelled, or a picture or a table cannot be written.
-    [[nodiscard]] bool write(COgXmlElement& root);
+/// Writes a slide for each page: its background, then a picture, a text box or a table for whatever its frames hold.
+/// The pictures' bytes go into `images`. Fills the progress window, and returns the media of each slide.
+///
+/// The package fails when the job is cancelled, or a picture or a table cannot be written.
+std::vector<SlideMedia> writeSlides(COgXmlPackage& package, CDocumentBase& document, COgDMLImageList& images);
 
-private:
-    bool writeBackground(COgXmlElement& commonSlideData);
-    bool writeFrame(COgXmlElement& tree, const CFrameInfo& frame);
-    bool writePicture(COgXmlElement& tree, const CFrameInfo& frame, const CLineInfo& item);
-    bool writeTextBox(COgXmlElement& tree, const CFrameInfo& frame) const;
-    bool writeTables(COgXmlElement& tree, const CFrameInfo& frame) const;
-    /// Stores the item's image and returns the id of its relationship.
-    std::optional<std::string> addPictureMedia(const CLineInfo& item);
-
-    const CDocumentBase& document_;
-    const CPageInfo& page_;
-    COgDMLImageList& media_;
-    Relationships& relationships_;
-    const CLineInfo* background_ = nullptr;
-};
+/// Relates each slide to its layout and its media. This comes after the layouts, and before the images are stored.
+void writeSlideRels(COgXmlPackage& package, const std::vector<SlideMedia>& slides, const TemplateMaps& maps);
 
 }  // namespace lumvex::pptx

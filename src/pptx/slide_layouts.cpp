@@ -14,6 +14,9 @@ namespace {
 using enum Prompt;
 using enum LevelStyle::Ink;
 
+/// The lowest id that a master may have. Masters and layouts share the ids from here on.
+constexpr std::uint32_t kFirstMasterId = 0x80000000;
+
 /// Nine levels without bullets, each further in than the one before.
 constexpr ListStyle steppedList(std::array<int, 4> sizes, LevelStyle level = {}) {
     level.indent = 0;
@@ -120,66 +123,88 @@ struct Layout {
     const char* type = nullptr;
     const char* name = nullptr;
     std::span<const Placeholder> placeholders{};
-    std::optional<int> code{};  ///< by which a template page names it
 };
 
-constexpr Layout kLayouts[kLayoutCount] = {
-    {"title", "Title Slide", kTitleSlide, 0},
-    {"obj", "Title and Content", kTitleAndContent, 1},
+/// By layout number, from 1. The last is the extra layout, which takes its type from its template page.
+constexpr Layout kLayouts[kExtraLayoutNumber] = {
+    {"title", "Title Slide", kTitleSlide},
+    {"obj", "Title and Content", kTitleAndContent},
     {"secHead", "Section Header", kSectionHeader},
-    {"twoObj", "Two Content", kTwoContent, 8},
+    {"twoObj", "Two Content", kTwoContent},
     {"twoTxTwoObj", "Comparison", kComparison},
-    {"titleOnly", "Title Only", kTitleOnly, 7},
-    {"blank", "Blank", {}, kBlankLayoutCode},
+    {"titleOnly", "Title Only", kTitleOnly},
+    {"blank", "Blank"},
     {"objTx", "Content with Caption", kContentWithCaption},
     {"picTx", "Picture with Caption", kPictureWithCaption},
     {"vertTx", "Title and Vertical Text", kTitleAndVerticalText},
-    {"vertTitleAndTx", "Vertical Title and Text", kVerticalTitleAndText, 17},
+    {"vertTitleAndTx", "Vertical Title and Text", kVerticalTitleAndText},
+    {nullptr, nullptr, kTitleOnly},
 };
-
-std::optional<int> layoutNumberOfCode(int code) {
-    const Layout* layout = std::ranges::find(kLayouts, code, &Layout::code);
-    return layout != std::end(kLayouts) ? std::optional<int>(layout - kLayouts + 1) : std::nullopt;
-}
 
 void writeLayoutPlaceholders(COgXmlElement& tree, const Layout& layout) {
     const bool styled = std::ranges::any_of(layout.placeholders, &Placeholder::listStyle);
     const PlaceholderHost host = styled ? PlaceholderHost::Layout : PlaceholderHost::LayoutWithoutListStyles;
     int number = 0;
     for (const Placeholder& placeholder : layout.placeholders)
-        writePlaceholder(tree, ++number, placeholder, host);
+        writePlaceholderShape(tree, ++number, placeholder, host);
     for (Placeholder placeholder : kCommonPlaceholders) {
         const std::string name = std::string(placeholder.name) + ' ' + std::to_string(++number);
         placeholder.name = name;
-        writePlaceholder(tree, number, placeholder, host);
+        writePlaceholderShape(tree, number, placeholder, host);
     }
+}
+
+/// `page` is the template page that the layout is made from, if any.
+void writeSlideLayout(COgXmlPackage& package, int fileNumber, const Layout& layout, const CPageInfo* page) {
+    const char* type = !layout.type && page ? layoutTypeName(page->templateInfo.layoutCode) : layout.type;
+    const bool hidesMaster = page && !page->templateInfo.showMasterShapes;
+    writePart(package, {PptxPartKind::SlideLayout, fileNumber}, "p:sldLayout", [&](COgXmlElement& root) {
+        root.addAttributes({{"showMasterSp", onlyIf(hidesMaster, false)},
+                            {"type", type},
+                            {"preserve", true},
+                            {"userDrawn", onlyIf(!type)}});
+        writeLayoutPlaceholders(addShapeTree(root.add("p:cSld", {{"name", page ? "Blank" : layout.name}})), layout);
+        writeColorMapOverride(root);
+    });
+}
+
+/// Writes the standard layouts, then the extra ones, and returns how many that makes.
+int writeMasterLayouts(COgXmlPackage& package, TemplateMaps& maps, const MasterMapItem& master) {
+    const int count = kStandardLayoutCount + maps.countExtraLayouts(master);
+    for (int index = 0; index < count; ++index) {
+        const int layoutNumber = std::min(index + 1, kExtraLayoutNumber);
+        const int fileNumber = master.firstFileNumber + index;
+        writeSlideLayout(package, fileNumber, kLayouts[layoutNumber - 1],
+                         maps.findLayoutTemplatePage(master, layoutNumber, fileNumber));
+    }
+    return count;
+}
+
+void writeSlideLayoutRelsPart(COgXmlPackage& package, int fileNumber, int masterNumber) {
+    Relationships relationships(Part{PptxPartKind::SlideLayout, fileNumber});
+    relationships.add({PptxPartKind::SlideMaster, masterNumber});
+    relationships.write(package);
 }
 
 }  // namespace
 
-int slideLayoutNumber(const CDocumentBase& document) {
-    const int code = document.getTemplatePage(kLayoutTemplate)->templateInfo.layoutCode;
-    return layoutNumberOfCode(code).value_or(*layoutNumberOfCode(kBlankLayoutCode));
-}
-
-void writeSlideLayouts(COgXmlPackage& package, const CDocumentBase& document) {
-    const PageTemplateInfo& info = document.getTemplatePage(kLayoutTemplate)->templateInfo;
-    for (int number = 0; const Layout& layout : kLayouts) {
-        writePart(package, {Part::Kind::SlideLayout, ++number}, "p:sldLayout", [&](COgXmlElement& root) {
-            const bool hidesMaster = layout.code == info.layoutCode && !info.showMasterShapes;
-            root.addAttributes(
-                {{"showMasterSp", onlyIf(hidesMaster, false)}, {"type", layout.type}, {"preserve", true}});
-            writeLayoutPlaceholders(addShapeTree(root.add("p:cSld", {{"name", layout.name}})), layout);
-            writeColorMapOverride(root);
-        });
+void writeSlideLayouts(COgXmlPackage& package, TemplateMaps& maps) {
+    int nextFileNumber = 1;
+    std::uint32_t nextLayoutId = kFirstMasterId;
+    for (MasterMapItem& master : maps.masterMap) {
+        master.firstFileNumber = nextFileNumber;
+        master.firstId = nextLayoutId;
+        master.layoutCount = writeMasterLayouts(package, maps, master);
+        nextFileNumber += master.layoutCount;
+        nextLayoutId += master.layoutCount + 1;
     }
 }
 
-void writeSlideLayoutRels(COgXmlPackage& package) {
-    for (int number = 1; number <= kLayoutCount; ++number) {
-        Relationships relationships(Part{Part::Kind::SlideLayout, number});
-        relationships.add(kMasterPart);
-        relationships.write(package);
+void writeSlideLayoutRels(COgXmlPackage& package, const TemplateMaps& maps) {
+    for (int masterNumber = 0; const MasterMapItem& master : maps.masterMap) {
+        ++masterNumber;
+        for (int index = 0; index < master.layoutCount; ++index)
+            writeSlideLayoutRelsPart(package, master.firstFileNumber + index, masterNumber);
     }
 }
 

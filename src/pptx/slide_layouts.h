@@ -1,17 +1,13 @@
 #pragma once
 
-#include "model/document_base.h"
 #include "ooxml/package.h"
+#include "pptx/template_maps.h"
 
 namespace lumvex::pptx {
 
-/// The standard layouts are numbered from 1 to this.
-constexpr int kLayoutCount = 11;
-
-/// The layout of every slide: the one that the document's layout template names, or else the blank one.
-int slideLayoutNumber(const CDocumentBase& document);
-
-void writeSlideLayouts(COgXmlPackage& package, const CDocumentBase& document);
-void writeSlideLayoutRels(COgXmlPackage& package);
+/// Writes the layouts of every master, and notes their file numbers and ids in `maps`. The masters, the slides'
+/// relationships and the presentation need those, so they come later.
+void writeSlideLayouts(COgXmlPackage& package, TemplateMaps& maps);
+void writeSlideLayoutRels(COgXmlPackage& package, const TemplateMaps& maps);
 
 }  // namespace lumvex::pptx

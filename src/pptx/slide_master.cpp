@@ -2,15 +2,20 @@
 
 #include <utility>
 
+#include "ooxml/dml_color.h"
+#include "ooxml/theme.h"
 #include "pptx/parts.h"
 #include "pptx/placeholder.h"
 #include "pptx/shape_tree.h"
-#include "pptx/slide_layouts.h"
 
 namespace lumvex::pptx {
 namespace {
 
 using enum LevelStyle::Ink;
+using enum PptxPartKind;
+
+/// The themes after the first are called this, "design theme", with a number from 0 on.
+constexpr const char* kFurtherThemeName = "디자인 테마";
 
 constexpr ListStyle footerStyle(const char* alignment) {
     return {.everyLevel = {.alignment = alignment, .size = 1200, .ink = Black}};
@@ -55,11 +60,14 @@ constexpr std::pair<const char*, const char*> kColorMap[] = {
     {"accent5", "accent5"}, {"accent6", "accent6"}, {"hlink", "hlink"},     {"folHlink", "folHlink"},
 };
 
-void writeMasterCommonSlide(COgXmlElement& common) {
-    common.add("p:bg").add("p:bgPr").add("a:solidFill").add("a:srgbClr", {{"val", "ffffff"}});
-    COgXmlElement& tree = addShapeTree(common);
+void writeMasterPlaceholders(COgXmlElement& tree) {
     for (int number = 0; const Placeholder& placeholder : kPlaceholders)
-        writePlaceholder(tree, ++number, placeholder, PlaceholderHost::Master);
+        writePlaceholderShape(tree, ++number, placeholder, PlaceholderHost::Master);
+}
+
+void writeMasterCommonSlide(COgXmlElement& common) {
+    writeSolidFill(common.add("p:bg").add("p:bgPr"), "ffffff");
+    writeMasterPlaceholders(addShapeTree(common));
 }
 
 void writeColorMap(COgXmlElement& map) {
@@ -67,9 +75,9 @@ void writeColorMap(COgXmlElement& map) {
         map.addAttribute(role, color);
 }
 
-void writeSlideLayoutIdList(COgXmlElement& list) {
-    for (int number = 1; number <= kLayoutCount; ++number)
-        list.add("p:sldLayoutId", {{"id", kMasterId + number}, {"r:id", formatRelationshipId(number)}});
+void writeSlideLayoutIdList(COgXmlElement& list, const MasterMapItem& master) {
+    for (int number = 1; number <= master.layoutCount; ++number)
+        list.add("p:sldLayoutId", {{"id", master.firstId + number}, {"r:id", formatRelationshipId(number)}});
 }
 
 void writeTextStyles(COgXmlElement& styles) {
@@ -82,21 +90,36 @@ void writeTextStyles(COgXmlElement& styles) {
 
 }  // namespace
 
-void writeSlideMaster(COgXmlPackage& package) {
-    writePart(package, kMasterPart, "p:sldMaster", [](COgXmlElement& root) {
-        writeMasterCommonSlide(root.add("p:cSld"));
-        writeColorMap(root.add("p:clrMap"));
-        writeSlideLayoutIdList(root.add("p:sldLayoutIdLst"));
-        writeTextStyles(root.add("p:txStyles"));
-    });
+void writeThemes(COgXmlPackage& package, const TemplateMaps& maps) {
+    for (int number = 1; number <= maps.masterCount(); ++number) {
+        COgDMLThemeWriter writer;
+        if (number > 1)
+            writer.name = kFurtherThemeName + QString::number(number - 2);
+        writer.writeTheme(package, Part{Theme, number}.name());
+    }
 }
 
-void writeSlideMasterRels(COgXmlPackage& package) {
-    Relationships relationships(kMasterPart);
-    for (int number = 1; number <= kLayoutCount; ++number)
-        relationships.add({Part::Kind::SlideLayout, number});
-    relationships.add(kThemePart);
-    relationships.write(package);
+void writeSlideMasters(COgXmlPackage& package, const TemplateMaps& maps) {
+    for (int number = 0; const MasterMapItem& master : maps.masterMap) {
+        ++number;
+        if (!maps.templatePageOf(master))
+            continue;
+        writePart(package, {SlideMaster, number}, "p:sldMaster", [&](COgXmlElement& root) {
+            writeMasterCommonSlide(root.add("p:cSld"));
+            writeColorMap(root.add("p:clrMap"));
+            writeSlideLayoutIdList(root.add("p:sldLayoutIdLst"), master);
+            writeTextStyles(root.add("p:txStyles"));
+        });
+    }
+}
+
+void writeSlideMasterRels(COgXmlPackage& package, const TemplateMaps& maps) {
+    for (int number = 0; const MasterMapItem& master : maps.masterMap) {
+        Relationships relationships(Part{SlideMaster, ++number});
+        relationships.addEach(SlideLayout, master.layoutCount, master.firstFileNumber);
+        relationships.add({Theme, number});
+        relationships.write(package);
+    }
 }
 
 }  // namespace lumvex::pptx

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
 #include "ooxml/package.h"
+#include "pptx/template_maps.h"
 
 namespace lumvex::pptx {
 
-/// The lowest id that a master may have. Its layouts take the ids after it.
-constexpr std::uint32_t kMasterId = 0x80000000;
-
-/// Writes the fixed master, which is laid out for 4:3 slides. Slides show nothing of it.
-void writeSlideMaster(COgXmlPackage& package);
-void writeSlideMasterRels(COgXmlPackage& package);
+/// Writes a theme for every master.
+void writeThemes(COgXmlPackage& package, const TemplateMaps& maps);
+/// Writes every master that has a template page. Their content is fixed, and laid out for 4:3 slides.
+void writeSlideMasters(COgXmlPackage& package, const TemplateMaps& maps);
+void writeSlideMasterRels(COgXmlPackage& package, const TemplateMaps& maps);
 
 }  // namespace lumvex::pptx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ooxml/dml_color.h"
 #include "ooxml/dml_geometry.h"
 #include "ooxml/dml_writer.h"
 #include "pptx/slide_text.h"
@@ -26,13 +27,18 @@ const char* anchorName(VerticalAlignment alignment) {
     return nullptr;
 }
 
-void writeCellRun(COgXmlElement& paragraph, const RichRun& run) {
-    COgDMLTextRunPro properties = runPropertiesOf(run.font);
+COgDMLTextRunPro cellRunProps(const CFontInfo& font) {
+    COgDMLTextRunPro properties = runPropertiesOf(font);
     properties.lang = kLatinLanguage;
     properties.altLang = kAsianLanguage;
     properties.strike = false;
-    properties.latin = properties.ea = properties.cs = COgDMLFont{run.font.name};
-    COgDMLWriter(DMLHostKind::Presentation).writeRun(paragraph, {.properties = properties, .text = run.text});
+    properties.latin = properties.ea = properties.cs = COgDMLFont{font.name};
+    return properties;
+}
+
+void writeCellRun(COgXmlElement& paragraph, const RichRun& run) {
+    COgDMLWriter(DMLHostKind::Presentation)
+        .writeRun(paragraph, {.properties = cellRunProps(run.font), .text = run.text});
 }
 
 /// Without a font the paragraph is as low as it can be, so that it does not stretch its row.
@@ -46,10 +52,8 @@ void writeCellEndParaProps(COgXmlElement& paragraph, const CFontInfo* font) {
                                    {"b", onlyIf(properties.bold)}});
 }
 
-void writeCellTextBody(COgXmlElement& body, const CTableModel& table, const CCellStyle& style,
-                       const CSharedString* text) {
-    body.add("a:bodyPr");
-    COgXmlElement& paragraph = body.add("a:p");
+void writeCellParagraph(COgXmlElement& paragraph, const CTableModel& table, const CCellStyle& style,
+                        const CSharedString* text) {
     if (text) {
         const int indent = style.alignment.indent;
         paragraph.add("a:pPr", {{"indent", onlyIf(indent > 0, indent * kEmuPerPoint)}});
@@ -59,26 +63,40 @@ void writeCellTextBody(COgXmlElement& body, const CTableModel& table, const CCel
     writeCellEndParaProps(paragraph, text ? table.getFont(style.fontIndex) : nullptr);
 }
 
+void writeCellTextBody(COgXmlElement& body, const CTableModel& table, const CCellStyle& style,
+                       const CSharedString* text) {
+    body.add("a:bodyPr");
+    writeCellParagraph(body.add("a:p"), table, style, text);
+}
+
 void writeCellBorder(COgXmlElement& properties, std::string_view name, const BorderSide& side) {
     COgXmlElement& line =
         properties.add(name, {{"w", kBorderWidth}, {"cap", "flat"}, {"cmpd", "sng"}, {"algn", "ctr"}});
-    writeSolidFill(line, side.isDrawn() ? std::optional(argbToHex(side.color)) : std::nullopt);
+    writeSolidFill(line, onlyIf(side.isDrawn(), argbToHex(side.color)));
     line.add("a:prstDash", {{"val", "solid"}});
     line.add("a:round");
     for (const char* end : {"a:headEnd", "a:tailEnd"})
         line.add(end, {{"type", "none"}, {"w", "med"}, {"len", "med"}});
 }
 
-void writeCellProps(COgXmlElement& cell, const CCellStyle& style, const CBorderInfo& borders, const CFillInfo& fill) {
-    COgXmlElement& properties = cell.add(
-        "a:tcPr",
-        {{"marL", 0}, {"marR", 0}, {"marT", 0}, {"marB", 0}, {"anchor", anchorName(style.alignment.vertical)}});
+void writeCellBorders(COgXmlElement& properties, const CBorderInfo& borders) {
     writeCellBorder(properties, "a:lnL", borders.left);
     writeCellBorder(properties, "a:lnR", borders.right);
     writeCellBorder(properties, "a:lnT", borders.top);
     writeCellBorder(properties, "a:lnB", borders.bottom);
+}
+
+void writeCellFill(COgXmlElement& properties, const CFillInfo& fill) {
     if (fill.pattern == FillPattern::Solid)
         writeSolidFill(properties, argbToHex(fill.color));
+}
+
+void writeCellProps(COgXmlElement& cell, const CCellStyle& style, const CBorderInfo& borders, const CFillInfo& fill) {
+    COgXmlElement& properties = cell.add(
+        "a:tcPr",
+        {{"marL", 0}, {"marR", 0}, {"marT", 0}, {"marB", 0}, {"anchor", anchorName(style.alignment.vertical)}});
+    writeCellBorders(properties, borders);
+    writeCellFill(properties, fill);
 }
 
 bool writeTableCell(COgXmlElement& parent, const CTableModel& table, int row, int column) {
@@ -99,19 +117,27 @@ bool writeTableCell(COgXmlElement& parent, const CTableModel& table, int row, in
     return true;
 }
 
-bool writeTable(COgXmlElement& element, const CTableModel& table) {
-    COgXmlElement& grid = element.add("a:tblGrid");
+bool writeTableRow(COgXmlElement& parent, const CTableModel& table, int row) {
+    COgXmlElement& cells = parent.add("a:tr", {{"h", std::max(twipsToEmu(table.getRow(row)->height), kLeastCellSide)}});
+    for (int column = 0; column < table.getColumnCount(); ++column) {
+        if (!writeTableCell(cells, table, row, column))
+            return false;
+    }
+    return true;
+}
+
+void writeTableGrid(COgXmlElement& grid, const CTableModel& table) {
     for (int column = 0; column < table.getColumnCount(); ++column) {
         const Emu width = twipsToEmu(table.getColumn(column)->width);
         grid.add("a:gridCol", {{"w", width <= kTooNarrowColumn ? kLeastCellSide : width}});
     }
+}
+
+bool writeTable(COgXmlElement& element, const CTableModel& table) {
+    writeTableGrid(element.add("a:tblGrid"), table);
     for (int row = 0; row < table.getRowCount(); ++row) {
-        COgXmlElement& cells =
-            element.add("a:tr", {{"h", std::max(twipsToEmu(table.getRow(row)->height), kLeastCellSide)}});
-        for (int column = 0; column < table.getColumnCount(); ++column) {
-            if (!writeTableCell(cells, table, row, column))
-                return false;
-        }
+        if (!writeTableRow(element, table, row))
+            return false;
     }
     return true;
 }

@@ -8,7 +8,9 @@ namespace lumvex::pptx {
 namespace {
 
 constexpr int kHundredthsPerPoint = 100;
-constexpr int kThousandthsPerPercent = 1000;
+
+/// So many spacers reach far below the largest slide. A damaged page could otherwise ask for tens of thousands.
+constexpr int kMaxSpacersPerLine = 32;
 
 /// By `ParaAlignment`.
 constexpr const char* kAlignments[] = {"l", "r", "ctr", "just", "just", "just", "dist", "dist"};
@@ -35,7 +37,7 @@ double wholePointSpacing(int twips) {
     return static_cast<double>(roundHalfAway(static_cast<float>(twips) / kTwipsPerPoint)) * kHundredthsPerPoint;
 }
 
-COgDMLParagraphPro paragraphPropertiesOf(const CParaAtt& attributes) {
+COgDMLParagraphPro createParagraphProps(const CParaAtt& attributes) {
     const auto alignment = static_cast<std::size_t>(attributes.getAlignment());
     const Emu indent = twipsToEmu(attributes.getFirstLineIndent());
     const Emu hanging = std::max<Emu>(-indent, 0);
@@ -66,7 +68,7 @@ public:
     void addParagraph(const CLineInfo& item) {
         COgDMLParagraph paragraph{.properties = COgDMLParagraphPro{}};
         if (const CParaAtt* attributes = document_.getParaAtt(item.getParaAttIndex()))
-            paragraph.properties = paragraphPropertiesOf(*attributes);
+            paragraph.properties = createParagraphProps(*attributes);
         addSpacersFor(*paragraph.properties);
 
         const CTextAttrInfo* style = nullptr;
@@ -75,7 +77,7 @@ public:
             if (!style)
                 continue;
             if (!previous || *previous != *style)
-                paragraph.runs.push_back({.properties = createRunProps(*style)});
+                paragraph.runs.push_back(createRun(*style));
             paragraph.runs.back().text += run.text;
             lastFontName_ = style->name;
         }
@@ -88,7 +90,9 @@ public:
 private:
     /// Moves the height that one line cannot have into empty paragraphs before it.
     void addSpacersFor(COgDMLParagraphPro& properties) {
-        while (!properties.lineSpacingInPercent && properties.lineSpacing > kMaxTextSpacing) {
+        if (properties.lineSpacingInPercent)
+            return;
+        for (int count = 0; count < kMaxSpacersPerLine && properties.lineSpacing > kMaxTextSpacing; ++count) {
             COgDMLParagraphPro spacer = properties;
             spacer.lineSpacing = kMaxTextSpacing;
             spacer.spaceAfter = 0;
@@ -100,14 +104,15 @@ private:
 
     bool changesFont(const CFontInfo& font) const { return !lastFontName_.isEmpty() && lastFontName_ != font.name; }
 
-    COgDMLTextRunPro createRunProps(const CFontInfo& font) const {
+    /// A run that still awaits its text.
+    COgDMLTextRun createRun(const CFontInfo& font) const {
         COgDMLTextRunPro properties = runPropertiesOf(font);
         properties.lang = "en-US";
         properties.altLang = "ko-KR";
         properties.latin = COgDMLFont{font.name};
         if (changesFont(font) || hasEastAsianName(font))
             properties.ea = properties.latin;
-        return properties;
+        return {.properties = std::move(properties)};
     }
 
     /// A paragraph without a last run ends in the document's first style.

@@ -65,6 +65,7 @@ TEST_F(DmlWriter, AFillIsTheFirstKindThatIsSet) {
         {{.gradient = linear, .blip = blip},
          "gradFill(gsLst(gs pos=50000(srgbClr val=FF0000(alpha val=7)),"
          "gs pos=100000(schemeClr val=tx1(gamma,shade val=0,invGamma))),lin scaled=1)"},
+        {{.gradient = {{.stops = {{0, {.kind = COgDMLColor::Kind::System}}}}}}, "gradFill(gsLst(gs pos=0))"},
         {{.gradient = round}, "gradFill rotWithShape=1(path path=circle(fillToRect t=5))"},
         {{.blip = blip, .foreground = 0}, "blipFill(blip r:embed=rId2(lum),srcRect,stretch)"},
     };
@@ -150,6 +151,27 @@ TEST_F(DmlWriter, ACustomGeometryIsTheDefaultOnePreparedOrMadeOfPaths) {
     EXPECT_EQ(outline(), "xdr:spPr(xfrm,custGeom(pathLst(path w=9(moveTo(pt x=1 y=2),close))))");
 }
 
+TEST_F(DmlWriter, TheShortFormSettingsCountOnlyInThatMode) {
+    using enum ShapePropertiesOptions::Mode;
+    const struct {
+        ShapePropertiesOptions::Mode mode;
+        bool shortForm;
+        std::optional<int> shortFormId;
+        Strings expected;
+    } cases[] = {
+        {Full, true, 0, {"a:xfrm", "a:prstGeom", "a:ln"}},
+        {ShortForm, false, {}, {"a:xfrm", "a:prstGeom", "a:ln"}},
+        {ShortForm, true, {}, {"a:xfrm", "a:prstGeom"}},
+        {ShortForm, false, 0, {"a:xfrm"}},
+    };
+    for (const auto& [mode, shortForm, shortFormId, expected] : cases) {
+        writer.shortForm = shortForm;
+        writer.shortFormId = shortFormId;
+        writer.writeShapeProperties(parent(), {.presetGeometry = COgDMLPresetGeometry{}, .line = COgDMLLine{}}, {mode});
+        EXPECT_EQ(xml().names("/*/p:spPr/*"), expected);
+    }
+}
+
 TEST_F(DmlWriter, AGroupWritesEachChildByItsKind) {
     const COgDMLShapeProperties placed{.flipVertical = true,
                                        .offset = EmuPoint{-1, 0},
@@ -157,12 +179,13 @@ TEST_F(DmlWriter, AGroupWritesEachChildByItsKind) {
                                        .presetGeometry = COgDMLPresetGeometry{},
                                        .effects = {{COgDMLOuterShadow{.distance = 5, .color = 0xFF}}}};
     COgDMLGroupShape group;
+    group.isGroup = true;
     group.shapeProperties = placed;
     group.children.emplace_back(std::make_unique<COgDMLShapeRect>())->shapeProperties = placed;
     group.children.emplace_back(std::make_unique<COgDMLShapeLine>())->shapeType = 20;
-    group.children.push_back(std::make_unique<COgDMLPicture>(COgDMLCNvPr{}, "rId1"));
-    group.children.push_back(std::make_unique<COgDMLGraphicData>());
-    group.children.push_back(std::make_unique<COgDMLGroupShape>());
+    group.children.emplace_back(std::make_unique<COgDMLPicture>(COgDMLCNvPr{}, "rId1"))->isGraphicFrame = true;
+    group.children.emplace_back(std::make_unique<COgDMLGraphicData>())->isGraphicFrame = true;
+    group.children.emplace_back(std::make_unique<COgDMLGroupShape>())->isGroup = true;
 
     ASSERT_TRUE(writer.writeShapeTree(parent(), group));
     EXPECT_EQ(xml().names("/*/p:grpSp/*"),

@@ -71,5 +71,13 @@ TEST_F(SlideText, ASpacerTooHighForOneLineIsSplit) {
     EXPECT_EQ(saveFirstSlide().all("//a:lnSpc/a:spcPts/@val"), (Strings{"158400", "158400", "158400", "83200"}));
 }
 
+TEST_F(SlideText, AnAbsurdHeightDoesNotSwellTheSlide) {
+    addSpacer(exactly(2e9));
+    const Xml slide = saveFirstSlide();
+
+    EXPECT_LT(slide.count("//a:p"), 100);
+    EXPECT_EQ(slide.count("//a:spcPts[@val > 158400]"), 0);
+}
+
 }  // namespace
 }  // namespace lumvex::test
