@@ -5,12 +5,31 @@
 #include "base/characters.h"
 
 namespace lumvex {
+namespace {
+
+char16_t lowerUnit(char byte) {
+    return u16ToLower(widenByte(byte));
+}
+
+char16_t lowerUnit(QChar character) {
+    return u16ToLower(character.unicode());
+}
+
+template <typename Text>
+int differenceNoCase(std::string_view a, Text b) {
+    const auto lower = [](auto character) { return lowerUnit(character); };
+    const auto [restA, restB] = std::ranges::mismatch(a, b, {}, lower, lower);
+    return (restA == a.end() ? 0 : lower(*restA)) - (restB == b.end() ? 0 : lower(*restB));
+}
+
+}  // namespace
 
 int strCmpNoCase(std::string_view a, std::string_view b) {
-    const auto [restA, restB] = std::ranges::mismatch(a, b, {}, toLowerChar, toLowerChar);
-    const int byteA = restA == a.end() ? 0 : widenByte(toLowerChar(*restA));
-    const int byteB = restB == b.end() ? 0 : widenByte(toLowerChar(*restB));
-    return byteA - byteB;
+    return differenceNoCase(a, b);
+}
+
+int strCmpNoCase(std::string_view a, QStringView b) {
+    return differenceNoCase(a, b);
 }
 
 int findNoCase(std::string_view text, std::string_view needle, std::size_t start) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringView>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace lumvex {
 /// Negative, zero or positive: the difference of the first bytes that differ in more than case. A text that has ended
 /// counts as a zero byte.
 int strCmpNoCase(std::string_view a, std::string_view b);
+/// The same against UTF-16 units, with each byte taken as 0 to 255.
+int strCmpNoCase(std::string_view a, QStringView b);
 
 /// The first index from `start` on at which `needle` lies within `text`, ignoring case. -1 when there is none or
 /// `needle` is empty.

@@ -33,15 +33,24 @@ bool defaultPageIsDoubleByte() {
     return findDoubleBytePage(selector) != nullptr;
 }
 
+bool isUtf8(int codePage) {
+    return codePage == kSystemCodePage || codePage == kUtf8CodePage;
+}
+
 QTextCodec* codecFor(int codePage) {
     if (codePage == kDefaultCodePage)
         codePage = selector;
-    if (codePage == kSystemCodePage || codePage == kUtf8CodePage)
+    if (isUtf8(codePage))
         return QTextCodec::codecForName("UTF-8");
     if (const DoubleBytePage* page = findDoubleBytePage(codePage))
         return QTextCodec::codecForName(page->codec);
     QTextCodec* const codec = QTextCodec::codecForName("windows-" + QByteArray::number(codePage));
     return codec ? codec : QTextCodec::codecForName("IBM" + QByteArray::number(codePage));
+}
+
+QString decode(int codePage, std::string_view bytes) {
+    const QTextCodec* codec = codecFor(codePage);
+    return codec && !bytes.empty() ? codec->toUnicode(bytes.data(), static_cast<int>(bytes.size())) : QString();
 }
 
 std::string_view beforeZero(std::string_view bytes) {
@@ -71,9 +80,7 @@ std::string wideToMultiByte(int codePage, QStringView text) {
 }
 
 QString sysMultiByteToWide(int codePage, std::string_view bytes) {
-    const QTextCodec* codec = codecFor(codePage);
-    return codec && !bytes.empty() ? codec->toUnicode(bytes.data(), static_cast<int>(beforeZero(bytes).size()))
-                                   : QString();
+    return decode(codePage, beforeZero(bytes));
 }
 
 std::string sysWideToMultiByte(int codePage, QStringView text) {
@@ -125,12 +132,11 @@ std::uint16_t utf16ToDbcsCode(char16_t unit) {
 
 QString dbcsToQString(std::string_view bytes) {
     if (!defaultPageIsDoubleByte())
-        return ansiToWide(bytes);
+        return isUtf8(selector) ? utf8OrLatin1ToU16(bytes) : decode(kDefaultCodePage, bytes);
     QString text;
-    for (bytes = beforeZero(bytes); !bytes.empty();) {
-        const bool pair = bytes.size() > 1 && opensBytePair(bytes[0], bytes[1]);
-        text += QChar(pair ? dbcsPairToUtf16(pairOfBytes(bytes[0], bytes[1])) : widenByte(bytes[0]));
-        bytes.remove_prefix(pair ? 2 : 1);
+    while (!bytes.empty()) {
+        const QChar code = takeDbcsCode(bytes);
+        text += code.row() == 0 ? code : QChar(dbcsPairToUtf16(code.unicode()));
     }
     return text;
 }

@@ -46,7 +46,8 @@ char16_t dbcsPairToUtf16(std::uint16_t code);
 /// The code of a character in the default page, or `kUnconvertible` when it has none of one or two bytes.
 std::uint16_t utf16ToDbcsCode(char16_t unit);
 
-/// Decodes the default page. In a double-byte page, a byte that is not part of a pair is the character of its value.
+/// Decodes the default page, zeros included. A byte that is not part of a pair, or in UTF-8 of a sound sequence, is the
+/// character of its value.
 QString dbcsToQString(std::string_view bytes);
 /// Encodes in the default page. In a double-byte page each character is its `utf16ToDbcsCode`, and a zero is 0xA1.
 std::string qstringToDbcs(QStringView text);

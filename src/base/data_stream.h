@@ -35,7 +35,7 @@ public:
     /// Writes the low byte.
     bool writeByte(int value);
     /// Writes the next `size` bytes of `source`; false when it has fewer or a write fails. A file source moves on, a
-    /// memory source keeps its position.
+    /// memory source keeps its position. `source` is another stream.
     bool copyFrom(CDataStream& source, std::size_t size);
 
     /// Gives the number of bytes read.

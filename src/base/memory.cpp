@@ -1,5 +1,6 @@
 #include "base/memory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -32,6 +33,14 @@ void memFree(void* block) {
 void memMove(void* destination, const void* source, std::size_t size) {
     if (size != 0)
         std::memmove(destination, source, size);
+}
+
+void zeroEightBytes(std::span<char, 8> bytes) {
+    std::ranges::fill(bytes, '\0');
+}
+
+void copyIntByteTable(IntByteTable& destination, const IntByteTable& source) {
+    destination = source;
 }
 
 void onOutOfMemory() {}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 namespace lumvex {
 
@@ -17,6 +20,18 @@ void memFree(void* block);
 
 /// Copies between ranges that may overlap. With a size of 0 the pointers may be null.
 void memMove(void* destination, const void* source, std::size_t size);
+
+void zeroEightBytes(std::span<char, 8> bytes);
+
+/// Ten numbers and a byte for each.
+struct IntByteTable {
+    static constexpr std::size_t kSize = 10;
+
+    std::array<int, kSize> ints{};
+    std::array<std::uint8_t, kSize> bytes{};
+};
+
+void copyIntByteTable(IntByteTable& destination, const IntByteTable& source);
 
 /// Called by a container just before it reports a failed allocation. A place for a breakpoint.
 void onOutOfMemory();

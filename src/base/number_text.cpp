@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/characters.h"
+#include "base/packed_text.h"
 
 namespace lumvex {
 namespace {
@@ -39,10 +40,6 @@ int parseLeniently(QStringView text, int radix) {
     }
     const bool negative = std::find(text.begin(), first, u'-') != first;
     return static_cast<int>(negative ? 0 - value : value);
-}
-
-QString widen(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 /// Drops a leading character if it is one of `choices`.
@@ -105,7 +102,7 @@ std::string formatGeneral(double value, int significantDigits) {
 }
 
 int parseIntChar(std::string_view text) {
-    return parseIntU16(widen(text));
+    return parseIntU16(widenBytes(text));
 }
 
 int parseIntU16(QStringView text) {
@@ -113,7 +110,7 @@ int parseIntU16(QStringView text) {
 }
 
 int parseHexChar(std::string_view text) {
-    return parseHexU16(widen(text));
+    return parseHexU16(widenBytes(text));
 }
 
 int parseHexU16(QStringView text) {

@@ -16,15 +16,30 @@ void mapSingleBytes(std::span<char> bytes, char (*map)(char)) {
     }
 }
 
+char16_t takeCode(std::string_view& bytes, bool pair) {
+    const char16_t code = pair ? pairOfBytes(bytes[0], bytes[1]) : widenByte(bytes[0]);
+    bytes.remove_prefix(pair ? 2 : 1);
+    return code;
+}
+
+QStringView atMost(int length, QStringView text) {
+    return text.left(std::clamp<qsizetype>(length, 0, text.size()));
+}
+
 }  // namespace
+
+QString widenBytes(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+char16_t takeDbcsCode(std::string_view& bytes) {
+    return takeCode(bytes, bytes.size() > 1 && opensBytePair(bytes[0], bytes[1]));
+}
 
 QString dbcsToU16Codes(std::string_view bytes) {
     QString codes;
-    while (!bytes.empty()) {
-        const bool pair = bytes.size() > 1 && opensBytePair(bytes[0], bytes[1]);
-        codes += QChar(pair ? pairOfBytes(bytes[0], bytes[1]) : widenByte(bytes[0]));
-        bytes.remove_prefix(pair ? 2 : 1);
-    }
+    while (!bytes.empty())
+        codes += QChar(takeDbcsCode(bytes));
     return codes.replace("\r\n", "\n");
 }
 
@@ -62,9 +77,9 @@ bool hasAsciiHighPair(std::string_view bytes) {
     return std::ranges::none_of(units, [](QChar unit) { return unit.row() < 0x80 && unit.cell() != 0; });
 }
 
-std::string qstringToBytes(QStringView text) {
+std::string qstringToBytes(QStringView text, int maxLength) {
     std::string bytes;
-    for (const QChar character : text)
+    for (const QChar character : atMost(maxLength, text))
         bytes.append({static_cast<char>(character.row()), static_cast<char>(character.cell())});
     std::erase(bytes, '\0');
     return bytes;
@@ -76,21 +91,20 @@ QString bytesToQString(std::string_view bytes, int maxLength) {
         const bool pair = !isAsciiChar(bytes[0]);
         if (pair && bytes.size() == 1)
             break;
-        text += QChar(pair ? pairOfBytes(bytes[0], bytes[1]) : widenByte(bytes[0]));
-        bytes.remove_prefix(pair ? 2 : 1);
+        text += QChar(takeCode(bytes, pair));
     }
     return text;
 }
 
 std::string qstringToUtf16Bytes(QStringView text) {
     std::string bytes;
-    for (const QChar character : text.left(std::min<qsizetype>(text.size(), kShortNameLength)))
+    for (const QChar character : atMost(kShortNameLength, text))
         bytes += littleEndianBytes(character.unicode());
     return bytes + '\0';
 }
 
 QString bytesToUtf16CollapseCrLf(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size())).replace("\r\n", "\n");
+    return widenBytes(bytes).replace("\r\n", "\n");
 }
 
 }  // namespace lumvex

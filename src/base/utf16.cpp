@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/byte_strings.h"
 #include "base/characters.h"
 
 namespace lumvex {
@@ -47,13 +48,17 @@ std::size_t u16StrCopy(std::span<char16_t> destination, QStringView text) {
 std::size_t u16StrCopyN(std::span<char16_t> destination, QStringView text, std::size_t count) {
     if (destination.empty())
         return 0;
-    const std::size_t copied = unitsOf(text).copy(destination.data(), std::min(count, destination.size() - 1));
+    const std::size_t copied = u16CopyViaQChar(destination.first(destination.size() - 1), text, count);
     destination[copied] = u'\0';
     return copied;
 }
 
 std::size_t u16StrCat(std::span<char16_t> destination, QStringView text) {
     return u16StrCopy({std::ranges::find(destination, u'\0'), destination.end()}, text);
+}
+
+std::size_t u16CopyViaQChar(std::span<char16_t> destination, QStringView text, std::size_t count) {
+    return unitsOf(text).copy(destination.data(), std::min(count, destination.size()));
 }
 
 int u16StrCmp(QStringView a, QStringView b) {
@@ -74,7 +79,7 @@ int u16StrCmpNoCase(QStringView a, QStringView b) {
 }
 
 int u16StrCmpNoCase(QStringView a, std::string_view b) {
-    return u16StrCmpNoCase(a, widenWithSign(b));
+    return std::clamp(-strCmpNoCase(b, a), -1, 1);
 }
 
 int u16StrChr(QStringView text, char16_t unit) {

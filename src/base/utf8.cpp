@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
+
+#include "base/characters.h"
 
 namespace lumvex {
 namespace {
@@ -49,6 +52,18 @@ void appendUtf16(QString& text, char32_t codePoint) {
         text.append(QChar(QChar::highSurrogate(codePoint))).append(QChar(QChar::lowSurrogate(codePoint)));
     else
         text.append(QChar(static_cast<char16_t>(codePoint)));
+}
+
+/// Takes the character at the start of `bytes`; nothing, and no byte, unless a sound sequence stands there.
+std::optional<char32_t> takeCharacter(std::string_view& bytes) {
+    const std::size_t length = bytes.empty() ? 0 : sequenceLength(bytes.front());
+    if (length == 0 || length > bytes.size() || !std::ranges::all_of(bytes.substr(1, length - 1), isContinuation))
+        return std::nullopt;
+    const char32_t codePoint = valueOf(bytes.substr(0, length));
+    if (codePoint < kSmallestCodePoint[length] || !isCharacter(codePoint))
+        return std::nullopt;
+    bytes.remove_prefix(length);
+    return codePoint;
 }
 
 /// Decodes with the lengths that `lengthOf` gives to lead bytes; 0 stands for a byte that becomes "?".
@@ -121,15 +136,20 @@ std::string utf8EncodeValues(std::span<const char32_t> values) {
 QString utf8DecodeToU16(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<int>(bytes.size()));
+    while (const std::optional<char32_t> codePoint = takeCharacter(bytes))
+        appendUtf16(text, *codePoint);
+    return text;
+}
+
+QString utf8OrLatin1ToU16(std::string_view bytes) {
+    QString text;
     while (!bytes.empty()) {
-        const std::size_t length = sequenceLength(bytes.front());
-        if (length == 0 || length > bytes.size() || !std::ranges::all_of(bytes.substr(1, length - 1), isContinuation))
-            break;
-        const char32_t codePoint = valueOf(bytes.substr(0, length));
-        if (codePoint < kSmallestCodePoint[length] || !isCharacter(codePoint))
-            break;
-        appendUtf16(text, codePoint);
-        bytes.remove_prefix(length);
+        if (const std::optional<char32_t> codePoint = takeCharacter(bytes)) {
+            appendUtf16(text, *codePoint);
+        } else {
+            text += QChar(widenByte(bytes.front()));
+            bytes.remove_prefix(1);
+        }
     }
     return text;
 }

@@ -29,6 +29,8 @@ std::string utf8EncodeValues(std::span<const char32_t> values);
 
 /// Decodes up to the first sequence that is stray, cut short, overlong, a surrogate or out of range.
 QString utf8DecodeToU16(std::string_view bytes);
+/// Decodes all of `bytes`. One that is not part of a sound sequence is the character of its value, as in Latin-1.
+QString utf8OrLatin1ToU16(std::string_view bytes);
 /// Decodes by the lead bytes alone, without checking the others. A lead byte above 0xF7 gives "?", and a sequence that
 /// is cut short ends the text.
 QString utf8ToU16Lenient(std::string_view bytes);

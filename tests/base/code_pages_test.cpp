@@ -40,7 +40,9 @@ TEST_F(CodePages, ConvertsBothWays) {
 
 TEST_F(CodePages, BytesArePairedOnlyInADoubleBytePage) {
     EXPECT_FALSE(isDbcsLead('\xE2', '\x82'));
-    EXPECT_EQ(dbcsToQString("a€"), "a€");
+    EXPECT_EQ(dbcsToQString("a€😀"), "a€😀");
+    EXPECT_EQ(dbcsToQString("\xE9t€\xE9"), "ét€é");
+    EXPECT_EQ(dbcsToQString({"a\0b", 3}).size(), 3);
     EXPECT_EQ(qstringToDbcs(u"a€"), "a€");
 
     setCodePageSelector(1252);
