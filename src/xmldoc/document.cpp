@@ -51,7 +51,10 @@ void CDomDocument::reset() {
 
 DomStatus CDomDocument::load(const QString& path, CDomFilter* filter) {
     clear();
-    if (loadText(readXmlFile(path, filter).value_or("")) == DomStatus::Loaded && !filter)
+    const std::optional<std::string> text = readXmlFile(path, filter);
+    // Saving back must not replace content that was never read.
+    const bool unread = !text && sysFileExists(path);
+    if (loadText(text.value_or("")) == DomStatus::Loaded && !filter && !unread)
         fileName_ = path;
     return status_;
 }

@@ -53,7 +53,8 @@ public:
     [[nodiscard]] bool save(const QString& path, const DomWriteOptions& options = {});
     /// Appends to `memory`, with the declaration as it stands. The kind of output in `options` is not read.
     [[nodiscard]] bool saveToMemory(std::string& memory, DomWriteOptions options = {});
-    /// Writes UTF-8 back to the file that was loaded. False unless that was loaded whole and without a filter.
+    /// Writes UTF-8 back to the file that was loaded, creating one that was missing. False when it could not be read,
+    /// went through a filter, or gave any status but `Loaded`.
     bool save();
     void setSaveOnDestroy(bool save) { saveOnDestroy_ = save; }
     /// `domWriteDocument` of the header and the root.

@@ -33,6 +33,12 @@ void CDomElement::forEachElement(const std::function<void(CDomElement&)>& visit)
         child->forEachElement(visit);
 }
 
+void CDomElement::forEachContent(const std::function<void(DomContent&)>& visit) {
+    std::ranges::for_each(texts_, visit);
+    std::ranges::for_each(comments_, visit);
+    std::ranges::for_each(cdataSections_, visit);
+}
+
 CDomElement* CDomElement::childAt(int index) const {
     const Child* child = children_.getAt(index);
     return child ? child->element() : nullptr;
@@ -68,11 +74,10 @@ CDomElement& CDomElement::insertChild(int index, std::unique_ptr<CDomElement> ch
     return *children_.insert(index, std::make_unique<Child>(Child{.owned = std::move(child)})).owned;
 }
 
-bool CDomElement::moveChild(int from, int to) {
+CDomElement* CDomElement::moveChild(int from, int to) {
     if (!children_.getAt(from) || !children_.getAt(to))
-        return false;
-    children_.insert(to, children_.takeAt(from));
-    return true;
+        return nullptr;
+    return children_.insert(to, children_.takeAt(from)).element();
 }
 
 std::unique_ptr<CDomElement> CDomElement::detachChild(int index) {
@@ -85,7 +90,14 @@ std::unique_ptr<CDomElement> CDomElement::detachChild(int index) {
 }
 
 int CDomElement::addBorrowedChild(CDomElement& child, int index) {
-    return children_.indexOf(&children_.insert(index, std::make_unique<Child>(Child{.borrowed = &child})));
+    const bool appended = !children_.getAt(index);
+    children_.insert(index, std::make_unique<Child>(Child{.borrowed = &child}));
+    return appended ? childCount() : index;
+}
+
+bool CDomElement::holdsBorrowed() const {
+    return std::ranges::any_of(
+        children_, [](const Child& child) { return child.borrowed || (child.owned && child.owned->holdsBorrowed()); });
 }
 
 int CDomElement::removeBorrowedChildren() {

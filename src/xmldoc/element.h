@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "xmldoc/header.h"
@@ -72,8 +73,8 @@ public:
     CDomElement& addChildByName(std::string_view name) { return addChild(std::make_unique<CDomElement>(name)); }
     /// Appends when `index` names no child.
     CDomElement& insertChild(int index, std::unique_ptr<CDomElement> child);
-    /// Afterwards the child has the index `to`. False when either index names no child.
-    bool moveChild(int from, int to);
+    /// Gives the child, which then has the index `to`. One that is swapped out moves too, but gives null.
+    CDomElement* moveChild(int from, int to);
     /// Gives the new count.
     int removeChild(int index) { return children_.removeAt(index); }
     void clearChildren() { children_.clear(); }
@@ -81,20 +82,20 @@ public:
     /// for one that cannot be swapped in, which stays.
     std::unique_ptr<CDomElement> detachChild(int index);
 
-    /// Lists `child` without owning it or becoming its parent, and gives its index. It must outlive the loan, and must
-    /// not hold this element.
+    /// Lists `child` without owning it or becoming its parent, and gives `index`. When that names no child, appends and
+    /// gives the new count. `child` must outlive the loan, and must not hold this element.
     int addBorrowedChild(CDomElement& child, int index);
     /// Gives the number removed.
     int removeBorrowedChildren();
 
     /// Moves a child to a file in the current folder that is named after its place, such as "1-3.xmltmp". The file is
     /// deleted when the child comes back or is removed. False, with nothing changed, when the file exists or cannot be
-    /// written, when the child is borrowed, and when XML text would not bring it back as it is.
+    /// written, when the child or anything below it is borrowed, and when XML text would not bring it back as it is.
     bool swapOutChild(int index);
     /// False when the file cannot be read back; it is kept then.
     bool swapInChild(int index);
     bool loadSwappedChildren();
-    /// Removes a child if it is swapped out.
+    /// Deletes the file of a swapped-out child, and so the child. Any other child stays.
     void deleteSwapFile(int index);
 
     const Attributes& attributes() const { return attributes_; }
@@ -182,13 +183,20 @@ private:
         CDomFormat format{};
     };
 
-    /// The file of a swapped-out tree, and in document order what the file does not hold.
+    /// Owns the file of a swapped-out tree, and keeps in document order what the file does not hold.
     struct SwapFile {
-        QString path{};
-        std::vector<Traits> traits{};
-        std::vector<int> attributeFlags{};
-
+        explicit SwapFile(QString ownedPath) : path(std::move(ownedPath)) {}
+        SwapFile(const SwapFile&) = delete;
+        SwapFile& operator=(const SwapFile&) = delete;
         ~SwapFile();
+
+        void recordFrom(CDomElement& tree);
+        void restoreTo(CDomElement& tree) const;
+
+        QString path;
+        std::vector<Traits> traits;
+        std::vector<int> attributeFlags;
+        std::vector<int> positions;  ///< A file cannot tell apart those at and beyond the child count.
     };
 
     /// Exactly one of the three is set.
@@ -203,6 +211,10 @@ private:
     void parseStartTag(std::string_view tag);
     /// Calls `visit` for this element and every one below it that is in memory, in document order.
     void forEachElement(const std::function<void(CDomElement&)>& visit);
+    /// Calls `visit` for the texts, comments and CDATA sections of this element.
+    void forEachContent(const std::function<void(DomContent&)>& visit);
+    /// Whether anything in memory below this element is borrowed.
+    bool holdsBorrowed() const;
 
     std::string name_;
     CDomElement* parent_;

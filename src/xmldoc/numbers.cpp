@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/number_text.h"
+#include "base/packed_text.h"
 #include "base/utf8.h"
 #include "xmldoc/nodes.h"
 
@@ -13,7 +14,7 @@ namespace {
 template <typename Number>
 Number parseLeadingNumber(std::string_view text) {
     text = domTrimStart(text);
-    if (text.starts_with('+'))
+    if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     Number value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -23,7 +24,7 @@ Number parseLeadingNumber(std::string_view text) {
 bool isFloatFormat(std::string_view format) {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(R"((?:[^%]|%%)*%[-+ #0]*\d{0,3}(?:\.\d{0,3})?[eEfFgG](?:[^%]|%%)*)"));
-    return pattern.match(QString::fromLatin1(format.data(), static_cast<int>(format.size()))).hasMatch();
+    return pattern.match(widenBytes(format)).hasMatch();
 }
 
 }  // namespace

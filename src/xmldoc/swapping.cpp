@@ -1,4 +1,6 @@
-#include <QFileInfo>
+#include <filesystem>
+#include <span>
+#include <system_error>
 #include <utility>
 
 #include "base/file_handle.h"
@@ -16,6 +18,18 @@ std::unique_ptr<CDomElement> parseTree(std::string_view text) {
     return result.complete ? std::move(result.root) : nullptr;
 }
 
+/// Parsing trims texts and joins neighbouring ones.
+bool readsBackAs(std::string_view text, const CDomElement& tree) {
+    const std::unique_ptr<CDomElement> readBack = parseTree(text);
+    return readBack && !readBack->differs(tree);
+}
+
+/// A path that still holds when the current folder has changed; empty when that folder is not known.
+QString inCurrentFolder(const std::string& name) {
+    std::error_code ignored;
+    return QString::fromStdString(std::filesystem::absolute(name, ignored).string());
+}
+
 /// Fails when the file exists, and leaves no file of its own behind on failure.
 bool writeNewFile(const QString& path, std::string_view bytes) {
     CFileHandle file = fileOpen(path, "wbx");
@@ -27,10 +41,38 @@ bool writeNewFile(const QString& path, std::string_view bytes) {
     return false;
 }
 
+template <typename Value>
+Value takeFirst(std::span<const Value>& values, const Value& fallback) {
+    return values.empty() ? fallback : std::exchange(values, values.subspan(1)).front();
+}
+
 }  // namespace
 
 CDomElement::SwapFile::~SwapFile() {
     sysDeleteFile(path);
+}
+
+void CDomElement::SwapFile::recordFrom(CDomElement& tree) {
+    tree.forEachElement([&](CDomElement& element) {
+        traits.push_back(element.traits_);
+        for (const CDomAttribute& attribute : element.attributes_)
+            attributeFlags.push_back(attribute.getRemovalFlag());
+        element.forEachContent([&](const DomContent& node) { positions.push_back(node.getPosition()); });
+    });
+}
+
+void CDomElement::SwapFile::restoreTo(CDomElement& tree) const {
+    // Someone may have changed the file, so that it holds more nodes than were recorded.
+    std::span traitsLeft(traits);
+    std::span flagsLeft(attributeFlags);
+    std::span positionsLeft(positions);
+    tree.forEachElement([&](CDomElement& element) {
+        element.traits_ = takeFirst(traitsLeft, element.traits_);
+        for (CDomAttribute& attribute : element.attributes_)
+            attribute.setRemovalFlag(takeFirst(flagsLeft, attribute.getRemovalFlag()));
+        element.forEachContent(
+            [&](DomContent& node) { node.setPosition(takeFirst(positionsLeft, node.getPosition())); });
+    });
 }
 
 bool CDomElement::swapOutChild(int index) {
@@ -41,24 +83,14 @@ bool CDomElement::swapOutChild(int index) {
         return true;
 
     std::string text;
-    if (!child->owned->writeTree(text))
+    if (child->owned->holdsBorrowed() || !child->owned->writeTree(text) || !readsBackAs(text, *child->owned))
         return false;
-    // Parsing trims texts and joins neighbouring ones.
-    const std::unique_ptr<CDomElement> readBack = parseTree(text);
-    if (!readBack || readBack->differs(*child->owned))
-        return false;
-
-    const QString name = QString::fromStdString(getPathId() + intToString(index) + ".xmltmp");
-    const QString path = QFileInfo(name).absoluteFilePath();
+    const QString path = inCurrentFolder(getPathId() + intToString(index) + ".xmltmp");
     if (!writeNewFile(path, text))
         return false;
 
     auto file = std::make_unique<SwapFile>(path);
-    child->owned->forEachElement([&](const CDomElement& element) {
-        file->traits.push_back(element.traits_);
-        for (const CDomAttribute& attribute : element.attributes_)
-            file->attributeFlags.push_back(attribute.getRemovalFlag());
-    });
+    file->recordFrom(*child->owned);
     *child = {.swapFile = std::move(file)};
     return true;
 }
@@ -68,21 +100,10 @@ bool CDomElement::swapInChild(int index) {
     if (!child || !child->swapFile)
         return child && child->element();
 
-    const SwapFile& file = *child->swapFile;
-    std::unique_ptr<CDomElement> tree = parseTree(readXmlFile(file.path).value_or(""));
+    std::unique_ptr<CDomElement> tree = parseTree(readXmlFile(child->swapFile->path).value_or(""));
     if (!tree)
         return false;
-
-    auto traits = file.traits.begin();
-    auto flag = file.attributeFlags.begin();
-    tree->forEachElement([&](CDomElement& element) {
-        if (traits != file.traits.end())
-            element.traits_ = *traits++;
-        for (CDomAttribute& attribute : element.attributes_) {
-            if (flag != file.attributeFlags.end())
-                attribute.setRemovalFlag(*flag++);
-        }
-    });
+    child->swapFile->restoreTo(*tree);
     tree->parent_ = this;
     *child = {.owned = std::move(tree)};
     return true;

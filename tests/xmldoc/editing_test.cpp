@@ -11,8 +11,8 @@ using test::tree;
 
 TEST(Editing, InsertsMovesAndRemovesChildren) {
     const auto root = tree("<r><a/><b/><c/></r>");
-    EXPECT_TRUE(root->moveChild(0, 2));
-    EXPECT_FALSE(root->moveChild(0, 3));
+    EXPECT_EQ(root->moveChild(0, 2), root->findChild("a"));
+    EXPECT_EQ(root->moveChild(0, 3), nullptr);
     EXPECT_EQ(flat(*root), "<r><b/><c/><a/></r>");
 
     std::unique_ptr<CDomElement> detached = root->detachChild(1);
@@ -31,14 +31,15 @@ TEST(Editing, InsertsMovesAndRemovesChildren) {
 TEST(Editing, ABorrowedChildIsWrittenButNeverDeleted) {
     CDomElement lent("lent");
     auto root = tree("<r><a/></r>");
-    EXPECT_EQ(root->addBorrowedChild(lent, 9), 1);
+    EXPECT_EQ(root->addBorrowedChild(lent, 9), 2);
     EXPECT_EQ(root->addBorrowedChild(lent, 0), 0);
     EXPECT_EQ(flat(*root), "<r><lent/><a/><lent/></r>");
     EXPECT_FALSE(root->swapOutChild(0));
     EXPECT_EQ(root->removeBorrowedChildren(), 2);
     EXPECT_EQ(flat(*root), "<r><a/></r>");
 
-    root->addBorrowedChild(lent, 0);
+    root->childAt(0)->addChildByName("b").addBorrowedChild(lent, 0);
+    EXPECT_FALSE(root->swapOutChild(0));
     root.reset();
     EXPECT_EQ(lent.getName(), "lent");
     EXPECT_EQ(lent.getParent(), nullptr);

@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "dom_text.h"
@@ -112,6 +114,16 @@ TEST(Output, SavesBackOnDestructionOnlyWhatWasLoadedWhole) {
     }
     EXPECT_EQ(CDomDocument(dir.path("whole")).getValue("", "key"), "value");
     EXPECT_EQ(readFile(dir.path("broken")), broken);
+}
+
+TEST(Output, NeverSavesBackOverAFileThatCouldNotBeRead) {
+    constexpr qint64 kTooLargeToRead = qint64{1} << 31;
+    const TempDir dir;
+    QFile sparse(dir.write("huge", ""));
+    ASSERT_TRUE(sparse.resize(kTooLargeToRead));
+    EXPECT_FALSE(CDomDocument(sparse.fileName()).save());
+    EXPECT_EQ(sparse.size(), kTooLargeToRead);
+    EXPECT_TRUE(CDomDocument(dir.path("missing")).save());
 }
 
 TEST(Output, TheClipboardCarriesATree) {

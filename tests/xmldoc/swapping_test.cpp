@@ -39,6 +39,7 @@ TEST_F(Swapping, WritingBringsEverythingBack) {
 TEST_F(Swapping, ATreeComesBackAsItselfAfterItsSiblingsHaveMoved) {
     root->findByPath("b\\d")->setUserValue(42);
     root->childAt(1)->findAttribute("k")->setRemovalFlag(1);
+    root->childAt(0)->textAt(0)->setPosition(5);
     ASSERT_TRUE(root->swapOutChild(0));
     ASSERT_TRUE(root->swapOutChild(1));
     root->moveChild(1, 0);
@@ -47,6 +48,7 @@ TEST_F(Swapping, ATreeComesBackAsItselfAfterItsSiblingsHaveMoved) {
 
     EXPECT_EQ(flat(*root), "<r><new/><b k='v'><c/><d>two</d></b><a>one</a></r>");
     EXPECT_EQ(root->findByPath("b\\d")->getUserValue(), 42u);
+    EXPECT_EQ(root->findChild("a")->textAt(0)->getPosition(), 5);
     EXPECT_EQ(root->removeFlaggedAttributes(true), 1);
 }
 
