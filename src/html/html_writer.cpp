@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/file_system.h"
 #include "base/number_text.h"
 #include "base/utf8.h"
 #include "html/links.h"
@@ -21,6 +22,10 @@ std::string pageFile(int page) {
     return QString::asprintf("page%05d.html", page).toStdString();
 }
 
+QString pathOf(const QString& folder, const std::string& name) {
+    return folder + '/' + QString::fromStdString(name);
+}
+
 /// Text from a PDF holds no markup, so what looks like a character reference is escaped too.
 std::string escaped(std::string_view text) {
     return domEscape(text, DomReferences::Escape);
@@ -36,7 +41,7 @@ std::unique_ptr<CDomElement> newHtml() {
 bool save(std::unique_ptr<CDomElement> html, const QString& folder, const std::string& name) {
     CDomDocument document;
     document.setRoot(std::move(html));
-    return document.save(folder + '/' + QString::fromStdString(name));
+    return document.save(pathOf(folder, name));
 }
 
 void addFrame(CDomElement& frameset, std::string_view name, std::string_view source) {
@@ -67,6 +72,8 @@ CHtmlWriter::~CHtmlWriter() = default;
 bool CHtmlWriter::writeIndex(const QString& folder, int firstPage) {
     writtenPages_.clear();
     openPage_.reset();
+    // A job that stops early would otherwise show the list of an earlier one in the same folder.
+    sysDeleteFile(pathOf(folder, kPagingFile));
 
     std::unique_ptr<CDomElement> html = newHtml();
     CDomElement& frameset = html->addChildByName(R"(<frameset cols="150, *" border="0">)");

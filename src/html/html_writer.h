@@ -25,7 +25,7 @@ public:
     CHtmlWriter();
     ~CHtmlWriter();
 
-    /// Starts a job, forgetting any earlier one, and writes "index.html".
+    /// Starts a job, forgetting any earlier one, and writes "index.html". A "paging.html" in the folder is deleted.
     [[nodiscard]] bool writeIndex(const QString& folder, int firstPage);
 
     /// Opens a page of this size in pixels. One that was left open is dropped.

@@ -101,6 +101,13 @@ TEST_F(HtmlWriter, FramesTheFirstPageAndListsThoseOfThisJobThatWereEnded) {
                         "\t\t\t</a>", "\t\t</p>", "\t</body>"}));
 }
 
+TEST_F(HtmlWriter, AnUnfinishedJobLeavesNoPageListEvenInAUsedFolder) {
+    ASSERT_TRUE(writer.writePaging(dir.path()));
+    ASSERT_TRUE(writer.writeIndex(dir.path(), 1));
+    writeEmptyPage(1);
+    EXPECT_THAT(dir.files(), ElementsAre("index.html", "page00001.html"));
+}
+
 TEST_F(HtmlWriter, ReportsEveryFileThatCannotBeWritten) {
     const QString missing = dir.path("missing");
     EXPECT_FALSE(writer.writeIndex(missing, 1));
