@@ -39,15 +39,33 @@ struct Place {
     }
 };
 
-struct FontExtent {
+/// In the font's own units.
+struct FontMetrics {
+    float em = 1;
     float ascender = 1;
     float descender = 0;
 };
 
-FontExtent extentOf(fz_context* context, fz_font* font) {
+/// A Type 3 font may count in any unit, such as a printer's dots. Where its widths show that, they give the em.
+float type3Em(const fz_font& font) {
+    constexpr size_t kGlyphs = 256;
+    constexpr float kUsualWidth = 0.5f;
+    constexpr float kPlausibleFactor = 8;
+    float sum = 0;
+    int count = 0;
+    for (const float width : std::span(font.t3widths, kGlyphs)) {
+        sum += std::abs(width);
+        count += width != 0;
+    }
+    const float em = count > 0 ? sum / count / kUsualWidth : 1;
+    return em > kPlausibleFactor || em < 1 / kPlausibleFactor ? em : 1;
+}
+
+FontMetrics metricsOf(fz_context* context, fz_font* font) {
+    const float em = font->t3widths ? type3Em(*font) : 1;
     if (!font->ft_face && fz_is_empty_rect(font->bbox))
-        return {};
-    return {fz_font_ascender(context, font), fz_font_descender(context, font)};
+        return {.em = em, .ascender = em};
+    return {em, fz_font_ascender(context, font), fz_font_descender(context, font)};
 }
 
 fz_point scaled(fz_point vector, float factor) {
@@ -99,14 +117,16 @@ private:
     void extract(const fz_text& text, const fz_matrix& ctm, const std::optional<RgbaColor>& color) {
         if (!sheet_ || !page_)
             return;
-        for (const fz_text_span* span = text.head; span; span = span->next)
-            extractSpan(*span, ctm, fz_lookup_text_style(*span, ctm, color));
+        for (const fz_text_span* span = text.head; span; span = span->next) {
+            const FontMetrics metrics = metricsOf(context_, span->font);
+            const float size = metrics.em * fz_matrix_expansion(fz_concat(span->trm, ctm));
+            extractSpan(*span, ctm, metrics, fz_lookup_text_style(*span, size, color));
+        }
     }
 
     /// Without a colour, a style of any colour will do.
-    const fz_text_style& fz_lookup_text_style(const fz_text_span& span, const fz_matrix& ctm,
+    const fz_text_style& fz_lookup_text_style(const fz_text_span& span, float size,
                                               const std::optional<RgbaColor>& color) {
-        const float size = fz_matrix_expansion(fz_concat(span.trm, ctm));
         const int wmode = span.wmode;
         std::deque<fz_text_style>& styles = sheet_->styles;
         const auto found = std::find_if(styles.rbegin(), styles.rend(), [&](const fz_text_style& style) {
@@ -122,8 +142,8 @@ private:
                                                  .color = color.value_or(RgbaColor{})});
     }
 
-    void extractSpan(const fz_text_span& span, const fz_matrix& ctm, const fz_text_style& style) {
-        const FontExtent extent = extentOf(context_, span.font);
+    void extractSpan(const fz_text_span& span, const fz_matrix& ctm, const FontMetrics& metrics,
+                     const fz_text_style& style) {
         const fz_point direction =
             fz_transform_vector(span.wmode ? fz_point{0, 1} : fz_point{1, 0}, fz_concat(span.trm, ctm));
 
@@ -131,10 +151,10 @@ private:
         for (auto item = items.begin(); item != items.end();) {
             const fz_matrix trm = fz_concat({span.trm.a, span.trm.b, span.trm.c, span.trm.d, item->x, item->y}, ctm);
             const auto placeBetween = [&](float x0, float x1) {
-                return Place{fz_transform_rect({x0, extent.descender, x1, extent.ascender}, trm),
+                return Place{fz_transform_rect({x0, metrics.descender, x1, metrics.ascender}, trm),
                              scaled(direction, x1 - x0)};
             };
-            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth, 0), style);
+            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style);
 
             const float advance = item->gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item->gid, 0);
             const Place glyph = placeBetween(0, advance);

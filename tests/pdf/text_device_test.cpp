@@ -83,5 +83,18 @@ TEST(TextDevice, SharesAGlyphOutAmongItsCharacters) {
     }
 }
 
+TEST(TextDevice, SizesAType3FontThatCountsInDots) {
+    PdfBuilder builder;
+    const std::string glyph = builder.addStream("", "50 0 0 0 40 70 d1 0 0 40 70 re f");
+    const Collected text(builder.addPage(
+        {.content = "BT /F5 0.12 Tf 20 100 Td [(a) -2000 (a) -30000 (a)] TJ ET",
+         .fonts = "/F5<</Subtype/Type3/FontMatrix[1 0 0 1 0 0]/FontBBox[0 0 0 0]/FirstChar 97/LastChar 97/Widths[50]"
+                  "/Encoding<</Differences[97/a]>>/CharProcs<</a " +
+                  glyph + ">>>>"}));
+    ASSERT_EQ(text.outline(), "aa a");
+    EXPECT_FLOAT_EQ(text.sheet.styles[0].size, 12);
+    EXPECT_NEAR(text.page.blocks[0].box.y1 - text.page.blocks[0].box.y0, 10, 2);
+}
+
 }  // namespace
 }  // namespace lumvex::test
