@@ -50,7 +50,7 @@ struct fz_text_block {
 
 /// No block, line or span of a page is empty.
 struct fz_text_page {
-    fz_rect mediabox{};
+    fz_rect mediabox{};  ///< in points
     std::vector<fz_text_block> blocks{};
 };
 

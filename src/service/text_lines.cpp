@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "base/job_state.h"
 #include "base/units.h"
+#include "pdf/pixmap.h"
 #include "service/font_names.h"
 
 namespace lumvex {
 namespace {
 
 constexpr float kOverprintShare = 0.7f;
+constexpr size_t kOverprintReach = 256;  // characters; a pen that jumps further back starts a new line
 
 /// Whether `later` repeats `earlier` in nearly the same place, which is how pages fake bold type.
 bool overprints(const fz_text_char& later, const fz_text_char& earlier) {
@@ -43,7 +46,10 @@ void appendCharacter(TextSpan& span, int code, const PixelBox& box) {
 
 class SpanBuilder {
 public:
-    explicit SpanBuilder(const TextLineOptions& options) : options_(options) {}
+    SpanBuilder(const fz_rect& pageBox, const TextLineOptions& options)
+        : options_(options),
+          page_(fz_transform_rect(pageBox, zoomTo(options.dpi))),
+          surroundings_(fz_expand_rect(page_, options.dpi)) {}
 
     /// Nothing for a span that shows nothing.
     std::optional<TextSpan> build(const fz_styled_text_span& source) {
@@ -52,7 +58,7 @@ public:
         std::optional<PixelBox> extentWithoutSpaces;
         kept_.clear();
         for (const fz_text_char& character : source.chars) {
-            if (std::ranges::any_of(kept_, [&](const fz_text_char* kept) { return overprints(character, *kept); }))
+            if (!isOnPage(character.box) || isOverprint(character))
                 continue;
             const PixelBox box = toPixels(character.box);
             extent = box.united(extent.value_or(box));
@@ -70,7 +76,18 @@ public:
     }
 
 private:
-    PixelBox toPixels(const fz_rect& box) const {
+    bool isOnPage(const fz_rect& box) const {
+        return box.x1 >= page_.x0 && box.x0 <= page_.x1 && box.y1 >= page_.y0 && box.y0 <= page_.y1;
+    }
+
+    bool isOverprint(const fz_text_char& character) const {
+        const auto recent = std::span(kept_).last(std::min(kept_.size(), kOverprintReach));
+        return std::ranges::any_of(recent, [&](const fz_text_char* kept) { return overprints(character, *kept); });
+    }
+
+    /// The writers' work grows with the distances on a page, so a giant glyph must not stretch them.
+    PixelBox toPixels(const fz_rect& glyph) const {
+        const fz_rect box = fz_intersect_rect(glyph, surroundings_);
         const double down = options_.yOffset;
         return {roundToPixel(box.x0), roundToPixel(box.y0 + down), roundToPixel(box.x1), roundToPixel(box.y1 + down)};
     }
@@ -99,6 +116,8 @@ private:
     }
 
     TextLineOptions options_;
+    fz_rect page_;
+    fz_rect surroundings_;  ///< the page with an inch around it
     std::unordered_map<const fz_text_style*, TextSpan> blankSpans_;
     std::vector<const fz_text_char*> kept_;
 };
@@ -110,7 +129,7 @@ bool isKeptTextChar(int code) {
 }
 
 QList<TextLine> buildTextLines(const fz_text_page& page, const TextLineOptions& options) {
-    SpanBuilder builder(options);
+    SpanBuilder builder(page.mediabox, options);
     QList<TextLine> lines;
     for (const fz_text_block& block : page.blocks) {
         for (const fz_text_line& source : block.lines) {

@@ -44,7 +44,7 @@ TEST(PageText, BecomesStyledSpansInPixelsAndLeavesTheBackground) {
     EXPECT_EQ(std::tuple(moved[0].fontSize, moved[1].fontSize, moved[2].fontSize), std::tuple(12, 11, 7));
 }
 
-TEST(PageText, LosesOnlyOverprintsControlCharactersAndBlankSpans) {
+TEST(PageText, LosesOnlyWhatDoesNotShow) {
     const struct {
         const char* what;
         const char* operators;
@@ -60,6 +60,7 @@ TEST(PageText, LosesOnlyOverprintsControlCharactersAndBlankSpans) {
         {"control characters", "(aBbCc) Tj", {"ab\tc"}},
         {"beyond 16 bits", "(aAb) Tj", {"a\U0001D400b"}},
         {"nothing to show", "(BB) Tj /F1 10 Tf (  ) Tj", {}},
+        {"running off the page", "190 0 Td (abcd) Tj", {"ab"}},
         {"invisible", "3 Tr (abc) Tj", {}},
     };
     for (const auto& c : cases) {
@@ -68,6 +69,11 @@ TEST(PageText, LosesOnlyOverprintsControlCharactersAndBlankSpans) {
         for (const TextLine& line : page.data.lines)
             EXPECT_EQ(line.spans[0].charBoxes.size(), line.spans[0].charCount()) << c.what;
     }
+}
+
+TEST(PageText, StaysNearThePageHoweverLargeItIs) {
+    const ExtractedPage page(showText(-100, 100, "x", 9e6));
+    EXPECT_THAT(boxesOf(page.data.lines), ElementsAre(PixelBox{-71, -71, 372, 272}));
 }
 
 TEST(PageText, IsUnderlinedByAThinBarOfItsColourWhichLeavesTheBackground) {
