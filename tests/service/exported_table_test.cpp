@@ -12,6 +12,11 @@
 #include "support/archive.h"
 #include "support/open_pdf.h"
 
+/// Poppler keeps fontconfig's settings for good, and those point to their parts by offsets that LeakSanitizer misses.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
 namespace lumvex::test {
 namespace {
 

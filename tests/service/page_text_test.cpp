@@ -72,7 +72,7 @@ TEST(PageText, LosesOnlyWhatDoesNotShow) {
 }
 
 TEST(PageText, StaysNearThePageHoweverLargeItIs) {
-    const ExtractedPage page(showText(-100, 100, "x", 9e6));
+    const ExtractedPage page(showText(-2e6, -2e6, "x", 9e6));
     EXPECT_THAT(boxesOf(page.data.lines), ElementsAre(PixelBox{-71, -71, 372, 272}));
 }
 
