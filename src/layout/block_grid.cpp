@@ -19,7 +19,7 @@ struct Selection {
     bool any(auto predicate) const { return std::ranges::any_of(boxes, predicate); }
 };
 
-struct GridContent {
+struct SelectedContent {
     Selection lines;
     Selection cells;
 };
@@ -36,8 +36,8 @@ void select(const QList<Item>& items, const PixelBox& block, Selection& selectio
     }
 }
 
-GridContent selectGridContent(const PixelBox& block, const QList<TextLine>& lines, const QList<TableCell>& cells) {
-    GridContent content;
+SelectedContent selectGridContent(const PixelBox& block, const QList<TextLine>& lines, const QList<TableCell>& cells) {
+    SelectedContent content;
     select(lines, block, content.lines, [&](const PixelBox& line) {
         return content.lines.any([&](const PixelBox& other) { return other.overlaps(line); });
     });
@@ -71,7 +71,7 @@ GridCell placeOnGrid(const PixelBox& box, const Boundaries& known) {
             .box = box};
 }
 
-void attachContent(GridCell& cell, const GridContent& content) {
+void attachContent(GridCell& cell, const SelectedContent& content) {
     const PixelBox& box = cell.box;
     const Boxes& lines = content.lines.boxes;
     if (const auto line = std::ranges::find_if(lines, [&](const PixelBox& l) { return box.contains(l); });
@@ -147,7 +147,7 @@ bool gridCellLessThan(const GridCell& a, const GridCell& b) {
 CellGrid buildGrid(const PixelBox& block, const QList<TextLine>& lines, const QList<TableCell>& cells) {
     if (block.isEmpty())
         return {};
-    const GridContent content = selectGridContent(block, lines, cells);
+    const SelectedContent content = selectGridContent(block, lines, cells);
 
     Boundaries known;
     for (const PixelBox& cell : content.cells.boxes)

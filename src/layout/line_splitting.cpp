@@ -123,10 +123,12 @@ void separateOverlappingLines(QList<TextLine>& lines) {
             PixelBox& upper = first.top < second.top ? first : second;
             PixelBox& lower = first.top < second.top ? second : first;
             const int overlap = std::abs(upper.bottom - lower.top);
-            if (overlap <= kSlightOverlap)
-                lower.top = upper.bottom -= overlap / 2;
-            else
+            if (overlap <= kSlightOverlap) {
+                upper.bottom -= overlap / 2;
+                lower.top = upper.bottom;
+            } else {
                 cutCollidingLines(lines, i, k);
+            }
         }
     }
 }
