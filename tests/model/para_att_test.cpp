@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "model/para_att.h"
+#include "model/para_att_array.h"
 
 namespace lumvex {
 namespace {
@@ -53,6 +54,17 @@ TEST(TabStops, AreFoundToTheRightOfAPosition) {
         EXPECT_EQ(attributes.nextTabPosition(c.x, c.limit), c.next) << c.x;
         EXPECT_EQ(attributes.tabValueAfter(c.x), c.value) << c.x;
     }
+}
+
+TEST(ParaAttArray, HoldsEachRecordOnceAndAnswersOtherIndexesWithTheDefaults) {
+    CParaAttArray array;
+    std::vector<int> indexes;
+    for (const int indent : {10, 10, 20, 10, 30, 20})
+        indexes.push_back(array.findOrAdd({.leftIndent = indent}));
+
+    EXPECT_THAT(indexes, ElementsAre(0, 0, 1, 0, 2, 1));
+    EXPECT_EQ(array.getAt(2).leftIndent, 30);
+    EXPECT_EQ(array.getAt(array.getCount()), CParaAtt{});
 }
 
 }  // namespace
