@@ -7,6 +7,7 @@
 #include "docx/paragraph.h"
 #include "docx/part_names.h"
 #include "docx/table.h"
+#include "docx/word_limits.h"
 
 namespace lumvex::docx {
 namespace {
@@ -16,8 +17,10 @@ constexpr int kMinimalLineHeight = 1;
 
 void writeSectionProperties(COgXmlElement& parent, const CPageInfo& page) {
     COgXmlElement& section = parent.add("w:sectPr");
-    section.addEmpty("w:pgSz",
-                     {{"w:w", page.getWidth()}, {"w:h", page.getHeight()}, {"w:orient", "portrait"}, {"w:code", 9}});
+    section.addEmpty("w:pgSz", {{"w:w", limitedPageSide(page.getWidth())},
+                                {"w:h", limitedPageSide(page.getHeight())},
+                                {"w:orient", "portrait"},
+                                {"w:code", 9}});
     section.addEmpty("w:pgMar", {{"w:top", page.getTopMargin()},
                                  {"w:right", page.getRightMargin()},
                                  {"w:bottom", page.getBottomMargin()},
@@ -37,8 +40,10 @@ public:
     bool writePage();
 
 private:
+    bool writeItems(const CFrameInfo& frame);
     void writeItem(const CLineInfo& item);
     void writeFloatsOnce(COgXmlElement& paragraph, FloatHost host = FloatHost::Body);
+    void closeTable();
     void closeSection();
 
     COgXmlElement& body_;
@@ -59,16 +64,23 @@ bool PageWriter::writePage() {
         const Paragraph paragraph = addParagraph(body_);
         writeFloatsOnce(paragraph.element);
         closingProperties_ = &paragraph.properties;
-    } else {
-        for (const CLineInfo& item : frame->getLines()) {
-            if (isCancelled())
-                return false;
-            body_.document().flushElement(body_);
-            writeItem(item);
-        }
+    } else if (!writeItems(*frame)) {
+        return false;
     }
     closeSection();
     return !floatsFailed_;
+}
+
+bool PageWriter::writeItems(const CFrameInfo& frame) {
+    for (const CLineInfo& item : frame.getLines()) {
+        if (isCancelled())
+            return false;
+        if (item.getTable() && !frame.isFirstItem(item))
+            closeTable();
+        body_.document().flushElement(body_);
+        writeItem(item);
+    }
+    return true;
 }
 
 void PageWriter::writeItem(const CLineInfo& item) {
@@ -89,15 +101,19 @@ void PageWriter::writeFloatsOnce(COgXmlElement& paragraph, FloatHost host) {
         floatsFailed_ = !floats_.writeFloats(paragraph, page_, host);
 }
 
+/// Only a paragraph can end a section or keep two tables apart. It is as low as can be, so as to move nothing.
+void PageWriter::closeTable() {
+    if (closingProperties_)
+        return;
+    const Paragraph paragraph = addParagraph(body_);
+    addExactLineHeight(paragraph.properties, kMinimalLineHeight);
+    addValue(paragraph.properties.add("w:rPr"), "w:sz", kMinFontSize);
+    writeFloatsOnce(paragraph.element);
+    closingProperties_ = &paragraph.properties;
+}
+
 void PageWriter::closeSection() {
-    // A section cannot end in a table. What follows one must be low, or it would start a page of its own.
-    if (!closingProperties_) {
-        const Paragraph paragraph = addParagraph(body_);
-        paragraph.properties.addEmpty("w:spacing", {{"w:line", kMinimalLineHeight}, {"w:lineRule", "exact"}});
-        addValue(paragraph.properties.add("w:rPr"), "w:sz", kSmallestFontSize);
-        writeFloatsOnce(paragraph.element);
-        closingProperties_ = &paragraph.properties;
-    }
+    closeTable();
     writeSectionProperties(document_.isLastPage(page_) ? body_ : *closingProperties_, page_);
 }
 

@@ -1,12 +1,10 @@
 #include "docx/docx_writer.h"
 
-#include <string>
-
 #include "docx/body.h"
+#include "docx/content_types.h"
 #include "docx/fixed_parts.h"
 #include "docx/part_names.h"
 #include "docx/styles.h"
-#include "ooxml/content_types.h"
 #include "ooxml/properties.h"
 #include "ooxml/theme.h"
 
@@ -14,16 +12,6 @@ namespace lumvex {
 namespace {
 
 using namespace docx;
-
-struct WordPart {
-    const char* name;
-    const char* kind;  ///< what sets its content type apart
-};
-
-constexpr WordPart kWordParts[] = {
-    {kStylesPart, "styles"},          {kSettingsPart, "settings"},   {kWebSettingsPart, "webSettings"},
-    {kDocumentPart, "document.main"}, {kFontTablePart, "fontTable"},
-};
 
 void writePackageRelationships(COgXmlPackage& package) {
     CXmlRelItemArray relationships(kPackageRelationshipsPart);
@@ -40,18 +28,6 @@ CXmlRelItemArray createDocumentRelationships() {
     relationships.add(RelationshipType::Settings, "settings.xml");
     relationships.add(RelationshipType::Styles, "styles.xml");
     return relationships;
-}
-
-void declareContentTypes(ContentTypes& types, const COgDMLImageList& images, bool hasTheme) {
-    images.addImageDefaults(types);
-    types.addXmlDefaults();
-    types.addOverride(kAppPropertiesPart, content_type::kAppProperties);
-    types.addOverride(kCorePropertiesPart, content_type::kCoreProperties);
-    const std::string prefix = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
-    for (const WordPart& part : kWordParts)
-        types.addOverride(part.name, prefix + part.kind + "+xml");
-    if (hasTheme)
-        types.addOverride(kThemePart, content_type::kTheme);
 }
 
 }  // namespace
@@ -74,14 +50,13 @@ void CDocxWriter::writeParts(COgXmlPackage& package) const {
     writeStyles(package, *this);
 
     // Only drawings use the theme.
-    const bool hasTheme = !images.empty();
-    if (hasTheme) {
+    if (!images.empty()) {
         relationships.add(RelationshipType::Theme, "theme/theme1.xml");
         images.storeImages(package, "word/media/");
         COgDMLThemeWriter().writeTheme(package, kThemePart);
     }
     relationships.write(package);
-    writeContentTypes(package, [&](ContentTypes& types) { declareContentTypes(types, images, hasTheme); });
+    writeContentTypes(package, [&](ContentTypes& types) { declareContentTypes(types, images, relationships); });
 }
 
 }  // namespace lumvex

@@ -29,6 +29,10 @@ void fillAppProperties(COgXmlElement& properties, int pageCount) {
                                 {"DocSecurity", 0}});
 }
 
+void writeCustomProperties(COgXmlPackage& package) {
+    package.writeXmlPart(kCustomPropertiesPart, "Properties", {xmlns::kCustomProperties, xmlns::kVt});
+}
+
 void writeFont(COgXmlElement& fonts, const QString& name) {
     COgXmlElement& font = fonts.add("w:font", {{"w:name", name}});
     addValues(
@@ -95,7 +99,7 @@ void writeDocProps(COgXmlPackage& package, int pageCount) {
                                   {"dcterms:created", kTimestamp},
                                   {"dcterms:modified", kTimestamp},
                                   {"cp:version", 1}});
-    package.writeXmlPart(kCustomPropertiesPart, "Properties", {xmlns::kCustomProperties, xmlns::kVt});
+    writeCustomProperties(package);
 }
 
 void writeWebSettings(COgXmlPackage& package) {

@@ -8,6 +8,7 @@
 #include "docx/markup.h"
 #include "docx/part_names.h"
 #include "docx/text_box.h"
+#include "docx/word_limits.h"
 #include "ooxml/dml_writer.h"
 
 namespace lumvex::docx {
@@ -21,13 +22,17 @@ Emu emuOf(double twips) {
 }
 
 EmuSize extentOf(const CLineInfo& item) {
-    return {emuOf(item.getWidth()), emuOf(item.getHeight())};
+    return {emuOf(limitedLength(item.getWidth())), emuOf(limitedLength(item.getHeight()))};
 }
 
 COgXmlElement& addFloatRun(COgXmlElement& paragraph) {
     COgXmlElement& run = paragraph.add("w:r");
     addFlag(run.add("w:rPr"), "w:noProof");
     return run;
+}
+
+void writePosition(COgXmlElement& anchor, std::string_view axis, int twips) {
+    anchor.add(axis, {{"relativeFrom", "page"}}).add("wp:posOffset").addText(emuOf(limitedOffset(twips)));
 }
 
 COgXmlElement& writeAnchor(COgXmlElement& run, const CLineInfo& item, int stackingValue, FloatHost host) {
@@ -45,13 +50,19 @@ COgXmlElement& writeAnchor(COgXmlElement& run, const CLineInfo& item, int stacki
                                                    {"layoutInCell", layoutInCell},
                                                    {"allowOverlap", 1}});
     anchor.addEmpty("wp:simplePos", {{"x", 0}, {"y", 0}});
-    anchor.add("wp:positionH", {{"relativeFrom", "page"}}).add("wp:posOffset").addText(emuOf(item.getRect().left));
-    anchor.add("wp:positionV", {{"relativeFrom", "page"}}).add("wp:posOffset").addText(emuOf(item.getRect().top));
+    writePosition(anchor, "wp:positionH", item.getRect().left);
+    writePosition(anchor, "wp:positionV", item.getRect().top);
     const EmuSize extent = extentOf(item);
     anchor.addEmpty("wp:extent", {{"cx", extent.cx}, {"cy", extent.cy}});
     anchor.addEmpty("wp:effectExtent", {{"l", 0}, {"t", 0}, {"r", 0}, {"b", 0}});
     anchor.addEmpty("wp:wrapNone");
     return anchor;
+}
+
+void addImageRelationship(COOXImage& media, CXmlRelItemArray& relationships) {
+    const std::string id = relationships.add(RelationshipType::Image, "media/" + mediaName(media));
+    media.relationshipId = QString::fromStdString(id);
+    media.sourcePart = QString::fromLatin1(kDocumentPart);
 }
 
 std::unique_ptr<COgDMLPicture> createPicture(const CLineInfo& item, const COOXImage& media) {
@@ -98,9 +109,7 @@ bool FloatWriter::writePicture(COgXmlElement& paragraph, const CLineInfo& item, 
     COOXImage* media = images_.add(item.getImage(), item.getRect());
     if (!media)
         return !hasEncodedData(item.getImage());
-    media->relationshipId =
-        QString::fromStdString(relationships_.add(RelationshipType::Image, "media/" + mediaName(*media)));
-    media->sourcePart = QString::fromLatin1(kDocumentPart);
+    addImageRelationship(*media, relationships_);
     writeAnchorGraphic(writeAnchor(addFloatRun(paragraph), item, stackingValue, host), createPicture(item, *media));
     return true;
 }

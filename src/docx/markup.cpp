@@ -1,6 +1,6 @@
 #include "docx/markup.h"
 
-#include "base/units.h"
+#include "docx/word_limits.h"
 
 namespace lumvex::docx {
 namespace {
@@ -24,8 +24,12 @@ void addFlag(COgXmlElement& parent, std::string_view name, bool isSet) {
         parent.addEmpty(name);
 }
 
-void addWidth(COgXmlElement& parent, std::string_view name, int twips) {
-    parent.addEmpty(name, {{"w:w", twips}, {"w:type", "dxa"}});
+void addWidth(COgXmlElement& parent, std::string_view name, double twips) {
+    parent.addEmpty(name, {{"w:w", limitedLength(twips)}, {"w:type", "dxa"}});
+}
+
+void addExactLineHeight(COgXmlElement& paragraphProperties, int twips) {
+    paragraphProperties.addEmpty("w:spacing", {{"w:line", twips}, {"w:lineRule", "exact"}});
 }
 
 void addTableBorders(COgXmlElement& tableProperties, XmlAttributes border) {
@@ -56,7 +60,7 @@ std::string characterStyleId(int textAttrIndex) {
 std::optional<int> statedSize(const CTextAttrInfo& attributes) {
     if (attributes.getSize() == kImpliedFontSize)
         return std::nullopt;
-    return truncateToInt(2.0 * attributes.getSize());
+    return limitedFontSize(2.0 * attributes.getSize());
 }
 
 }  // namespace lumvex::docx

@@ -10,9 +10,6 @@
 /// The parts of a DOCX file, and the scraps of WordprocessingML that several of them use.
 namespace lumvex::docx {
 
-/// One point, in half points: the size of a paragraph that only has to be there.
-constexpr int kSmallestFontSize = 2;
-
 /// Appends `<name w:val="value" />`, or nothing when the value is absent.
 void addValue(COgXmlElement& parent, std::string_view name, const XmlValue& value);
 /// Appends one such element for each entry.
@@ -20,7 +17,9 @@ void addValues(COgXmlElement& parent, XmlAttributes namesAndValues);
 /// Appends `<name />` when the flag is set.
 void addFlag(COgXmlElement& parent, std::string_view name, bool isSet = true);
 /// Appends a table measure in twips.
-void addWidth(COgXmlElement& parent, std::string_view name, int twips);
+void addWidth(COgXmlElement& parent, std::string_view name, double twips);
+/// Gives a paragraph lines of exactly this height.
+void addExactLineHeight(COgXmlElement& paragraphProperties, int twips);
 /// Appends the borders of a table, all six with the same attributes.
 void addTableBorders(COgXmlElement& tableProperties, XmlAttributes border);
 /// Lets the text of a table reach the edges of its cells.

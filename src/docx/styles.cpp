@@ -1,9 +1,12 @@
 #include "docx/styles.h"
 
+#include <algorithm>
+
 #include "base/units.h"
 #include "docx/docx_util.h"
 #include "docx/markup.h"
 #include "docx/part_names.h"
+#include "docx/word_limits.h"
 #include "ooxml/dml_units.h"
 
 namespace lumvex::docx {
@@ -83,7 +86,7 @@ void writeSpacing(COgXmlElement& properties, const CParaAtt& attributes) {
         return;
     properties.addEmpty("w:spacing", {{"w:before", onlyIf(before != 0, before)},
                                       {"w:after", onlyIf(after != 0, after)},
-                                      {"w:line", onlyIf(rule, truncateToInt(attributes.getLineSpacing()))},
+                                      {"w:line", onlyIf(rule, limitedLength(attributes.getLineSpacing()))},
                                       {"w:lineRule", rule}});
 }
 

@@ -4,6 +4,8 @@
 
 #include "base/units.h"
 #include "docx/markup.h"
+#include "docx/word_limits.h"
+#include "model/column_limit.h"
 #include "ooxml/dml_units.h"
 
 namespace lumvex::docx {
@@ -24,16 +26,6 @@ struct RowCell {
     int span() const { return lastColumn - column + 1; }
 };
 
-const CCellStyle& styleAt(const CTableModel& table, int row, int column) {
-    const CCellStyle* style = table.getCellStyle(table.getCell(row, column)->styleIndex);
-    return style ? *style : *table.getCellStyle(0);
-}
-
-Sides<BorderSide> bordersAt(const CTableModel& table, int row, int column) {
-    const CBorderInfo* borders = table.getBorder(styleAt(table, row, column).borderIndex);
-    return borders ? *borders : CBorderInfo{};
-}
-
 void writeTableProperties(COgXmlElement& element, const CTableModel& table) {
     COgXmlElement& properties = element.add("w:tblPr");
     addValue(properties, "w:tblStyle", "TableGrid");
@@ -50,15 +42,15 @@ void writeTableProperties(COgXmlElement& element, const CTableModel& table) {
 void writeTableGrid(COgXmlElement& element, const CTableModel& table) {
     COgXmlElement& grid = element.add("w:tblGrid");
     for (int column = 0; column < table.getColumnCount(); ++column)
-        grid.addEmpty("w:gridCol", {{"w:w", table.getColumn(column)->width}});
+        grid.addEmpty("w:gridCol", {{"w:w", limitedLength(table.getColumn(column)->width)}});
 }
 
 void writeCellBorders(COgXmlElement& properties, const CTableModel& table, const RowCell& cell) {
-    const Sides<BorderSide> own = bordersAt(table, cell.row, cell.column);
+    const Sides<BorderSide> own = table.bordersAt(cell.row, cell.column);
     const std::pair<const char*, BorderSide> sides[] = {{"w:top", own.top},
                                                         {"w:left", own.left},
                                                         {"w:bottom", own.bottom},
-                                                        {"w:right", bordersAt(table, cell.row, cell.lastColumn).right}};
+                                                        {"w:right", table.bordersAt(cell.row, cell.lastColumn).right}};
     COgXmlElement* borders = nullptr;
     for (const auto& [name, side] : sides) {
         if (!side.isDrawn())
@@ -93,7 +85,7 @@ const char* nameOf(HorizontalAlignment alignment) {
 }
 
 void writeCellProperties(COgXmlElement& properties, const CTableModel& table, const RowCell& cell) {
-    int width = 0;
+    double width = 0;
     for (int column = cell.column; column <= cell.lastColumn; ++column)
         width += table.getColumn(column)->width;
     addWidth(properties, "w:tcW", width);
@@ -101,16 +93,16 @@ void writeCellProperties(COgXmlElement& properties, const CTableModel& table, co
         properties.addEmpty("w:vMerge", {{"w:val", onlyIf(!cell.merge.rowContinued, "restart")}});
     addValue(properties, "w:gridSpan", onlyIf(cell.span() > 1, cell.span()));
     writeCellBorders(properties, table, cell);
-    const CCellStyle& style = styleAt(table, cell.row, cell.column);
+    const CCellStyle& style = table.styleAt(cell.row, cell.column);
     addValue(properties, "w:vAlign", nameOf(style.alignment.vertical));
     writeCellShading(properties, table, style);
 }
 
 void writeCellAlignment(COgXmlElement& properties, const CellAlignment& alignment) {
-    if (alignment.textBottom != 0)
-        properties.addEmpty("w:spacing", {{"w:line", alignment.textBottom * kTwipsPerPoint}, {"w:lineRule", "exact"}});
+    if (const int height = limitedLength(1.0 * alignment.textBottom * kTwipsPerPoint); height > 0)
+        addExactLineHeight(properties, height);
     if (alignment.indent != 0) {
-        const int indent = truncateToInt(alignment.indent * double{kIndentTwipsPerPoint} + 0.5);
+        const int indent = limitedLength(alignment.indent * double{kIndentTwipsPerPoint} + 0.5);
         if (alignment.horizontal == HorizontalAlignment::Left)
             properties.addEmpty("w:ind", {{"w:left", indent}, {"w:right", kRightOverhang}});
         else if (alignment.horizontal == HorizontalAlignment::Right)
@@ -131,7 +123,7 @@ void writeParagraphMark(COgXmlElement& paragraphProperties, const CFontInfo* fon
     COgXmlElement& properties = paragraphProperties.add("w:rPr");
     if (font)
         writeTypeface(properties, *font);
-    addValue(properties, "w:sz", onlyIf(isEmpty, kSmallestFontSize));
+    addValue(properties, "w:sz", onlyIf(isEmpty, kMinFontSize));
 }
 
 void writeCellText(COgXmlElement& paragraph, const CSharedString& text) {
@@ -140,7 +132,7 @@ void writeCellText(COgXmlElement& paragraph, const CSharedString& text) {
         COgXmlElement& properties = run.add("w:rPr");
         writeTypeface(properties, font);
         addValue(properties, "w:color", onlyIf(font.color != 0, bgrToHex(font.color)));
-        addValue(properties, "w:sz", truncateToInt(2.0 * font.size + 0.5));
+        addValue(properties, "w:sz", limitedFontSize(2.0 * font.size + 0.5));
         addValue(properties, "w:u", onlyIf(font.flags.underline, "single"));
         addText(run, content);
     }
@@ -149,8 +141,8 @@ void writeCellText(COgXmlElement& paragraph, const CSharedString& text) {
 void writeCell(COgXmlElement& element, const CTableModel& table, const RowCell& cell, const LeadingRuns& leadingRuns) {
     writeCellProperties(element.add("w:tcPr"), table, cell);
 
-    const CCellStyle& style = styleAt(table, cell.row, cell.column);
-    const CSharedString* text = table.getSharedString(table.getCell(cell.row, cell.column)->stringIndex);
+    const CCellStyle& style = table.styleAt(cell.row, cell.column);
+    const CSharedString* text = table.textAt(cell.row, cell.column);
     COgXmlElement& paragraph = element.add("w:p");
     COgXmlElement& properties = paragraph.add("w:pPr");
     writeCellAlignment(properties, style.alignment);
@@ -164,7 +156,7 @@ void writeCell(COgXmlElement& element, const CTableModel& table, const RowCell& 
 void writeRow(COgXmlElement& element, const CTableModel& table, int row, const LeadingRuns& leadingRuns) {
     const int height = table.getRow(row)->height;
     if (height != table.getDefaultRowHeight())
-        element.add("w:trPr").addEmpty("w:trHeight", {{"w:val", height}, {"w:hRule", "exact"}});
+        element.add("w:trPr").addEmpty("w:trHeight", {{"w:val", limitedLength(height)}, {"w:hRule", "exact"}});
     for (int column = 0; column < table.getColumnCount();) {
         const MergeInfo merge = table.getMergeInfo(row, column);
         const int span = std::clamp(merge.columns, 1, table.getColumnCount() - column);
@@ -178,6 +170,8 @@ void writeRow(COgXmlElement& element, const CTableModel& table, int row, const L
 void writeTable(COgXmlElement& parent, const CTableModel& table, const LeadingRuns& leadingRuns) {
     if (!table.getCell(0, 0))
         return;
+    if (table.getColumnCount() > kMaxTableColumns)
+        return writeTable(parent, limitColumns(table, kMaxTableColumns), leadingRuns);
     COgXmlElement& element = parent.add("w:tbl");
     writeTableProperties(element, table);
     writeTableGrid(element, table);

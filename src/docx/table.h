@@ -11,7 +11,8 @@ namespace lumvex::docx {
 using LeadingRuns = std::function<void(COgXmlElement& paragraph)>;
 
 /// Appends `table` to `parent` as a table of fixed layout whose cells draw their own borders. `leadingRuns`
-/// is called for the paragraph of the first cell. A table without cells, which the format forbids, is left out.
+/// is called for the paragraph of the first cell. A table without cells, which the format forbids, is left out; one
+/// with more columns than Word allows gives up its narrowest.
 void writeTable(COgXmlElement& parent, const CTableModel& table, const LeadingRuns& leadingRuns);
 
 }  // namespace lumvex::docx

@@ -5,6 +5,7 @@
 #include "base/units.h"
 #include "docx/markup.h"
 #include "docx/paragraph.h"
+#include "docx/word_limits.h"
 
 namespace lumvex::docx {
 namespace {
@@ -27,11 +28,11 @@ void writeTextBoxStyle(COgXmlElement& shape, const BRect& box, int stackingValue
     };
     style.setValue("position:absolute;left:0;");
     if (box.left != 0)
-        appendLength("margin-left:", box.left);
+        appendLength("margin-left:", limitedOffset(box.left));
     if (box.top != 0)
-        appendLength("margin-top:", box.top);
-    appendLength("width:", box.width());
-    appendLength("height:", box.height());
+        appendLength("margin-top:", limitedOffset(box.top));
+    appendLength("width:", limitedLength(box.width()));
+    appendLength("height:", limitedLength(box.height()));
     style.appendValue("z-index:").appendValue(stackingValue).appendSemicolon().appendValue("mso-wrap-style:none");
     shape.addAttribute(style);
 }

@@ -1,11 +1,13 @@
 #include "facade/document_facade.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/file_system.h"
 #include "base/job_state.h"
 #include "base/units.h"
 #include "docx/docx_writer.h"
+#include "docx/word_limits.h"
 #include "image/image_reader.h"
 #include "pptx/pptx_writer.h"
 #include "xlsx/xlsx_writer.h"
@@ -18,6 +20,19 @@ constexpr float kPptxMinParagraphTwips = 10;
 
 int twipsFromPixels(double pixels, float dpi) {
     return roundToPixel(pixels * kTwipsPerInch / dpi);
+}
+
+BRect scaledBox(const BRect& box, double scale) {
+    const auto edge = [scale](int twips) { return truncateToInt(twips * scale); };
+    return {edge(box.left), edge(box.top), edge(box.right), edge(box.bottom)};
+}
+
+QList<TextLine> withScaledFonts(QList<TextLine> lines, double scale) {
+    for (TextLine& line : lines) {
+        for (TextSpan& span : line.spans)
+            span.fontSize = static_cast<float>(span.fontSize * scale);
+    }
+    return lines;
 }
 
 }  // namespace
@@ -74,7 +89,9 @@ void CDocumentFacade::discard() {
 }
 
 void CDocumentFacade::setDocxPageSize(int position, float dpi, int width, int height) {
-    startPage(position, dpi, width, height);
+    const int longerSide = twipsFromPixels(std::max(width, height), dpi);
+    paragraphRules_.scale = longerSide > docx::kMaxLength ? 1.0 * docx::kMaxLength / longerSide : 1;
+    startPage(position, scaled(dpi), width, height);
 }
 
 void CDocumentFacade::setPptxSlideSize(int position, float dpi, int width, int height) {
@@ -98,7 +115,7 @@ bool CDocumentFacade::addPicture(const ImageRegion& region, float dpi, bool behi
     item.behindText = behindText;
     item.setParaAttIndex(document()->addParaAtt({}));
     item.setImage(std::move(image));
-    item.setRect(twipsFromPixels(region.pixelBox, dpi));
+    item.setRect(twipsFromPixels(region.pixelBox, scaled(dpi)));
     frame->addLine(std::move(item));
     sysDeleteFile(region.imagePath);
     return true;
@@ -128,7 +145,7 @@ bool CDocumentFacade::addTextFrame(const QList<TextLine>& lines, const QList<Gri
         return false;
     CFrameInfo& frame = *page->frameAt(page->addFrames(1));
     frame.setType(CFrameKind::TextBox);
-    frame.box = box;
+    frame.box = scaledBox(box, paragraphRules_.scale);
     ParagraphBuilder(*document(), frame, paragraphRules_, 0).addRows(lines, cells);
     return true;
 }
@@ -140,8 +157,10 @@ bool CDocumentFacade::addTable(const GridContent& content, const PixelBox& block
     frame->setType(CFrameKind::Table);
 
     auto table = std::make_unique<CTableModel>();
-    table->setLeft(twipsFromPixels(block.left, content.dpi));
-    importGrid(content, kDocumentTableRules, *table, *table);
+    const float dpi = scaled(content.dpi);
+    const QList<TextLine> lines = withScaledFonts(content.lines, paragraphRules_.scale);
+    table->setLeft(twipsFromPixels(block.left, dpi));
+    importGrid({content.grid, lines, content.ruledCells, dpi}, kDocumentTableRules, *table, *table);
 
     CLineInfo item;
     item.setParaAttIndex(-1);

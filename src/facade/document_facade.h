@@ -41,9 +41,10 @@ public:
     /// Drops the writer and all that it holds, unsaved.
     void discard();
 
-    /// Starts the page at `position`, counted from 1, afresh. Its size is in pixels at `dpi`.
+    /// Starts the page at `position`, counted from 1, afresh. Its size is in pixels at `dpi`. A page that is larger
+    /// than Word allows shrinks to fit, with all that is put on it.
     void setDocxPageSize(int position, float dpi, int width, int height);
-    /// The same for a slide. The presentation grows to hold its largest page.
+    /// Starts a slide likewise, but at its full size. The presentation grows to hold its largest page.
     void setPptxSlideSize(int position, float dpi, int width, int height);
 
     /// Mark the end of a page. No writer has anything left to do by then.
@@ -75,6 +76,8 @@ private:
     CDocumentBase* document() const;
     CPageInfo* currentPage() const;
     CFrameInfo* currentFrame(int index) const;
+    /// The resolution at which pixels of `dpi` land on the current page.
+    float scaled(float dpi) const { return static_cast<float>(dpi / paragraphRules_.scale); }
     void startDocument(float minParagraphHeight);
     void startPage(int position, float dpi, int width, int height);
 

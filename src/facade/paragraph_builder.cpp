@@ -16,30 +16,13 @@ constexpr double kTabPixels = kTextDpi * kTabPoints / kPointsPerInch;
 /// A filler ends this many twips early, and is left out unless it is higher than that.
 constexpr float kFillerSlack = 20;
 
-float twipsOf(double pixels) {
-    return static_cast<float>(pixels * kTwipsPerInch / kTextDpi);
-}
-
-float wholeTwipsOf(double pixels) {
-    return static_cast<float>(std::trunc(pixels * kTwipsPerInch / kTextDpi));
-}
-
-/// Text can stand miles beside its page, so the tabs end at the page's edge. Beyond it, one tab keeps two runs apart.
-int tabsBefore(const FlowRun& run, const CPageInfo& page) {
-    const double pageWidth = page.getWidth() * kTextDpi / kTwipsPerInch;
-    const double room = pageWidth - std::max(run.span.box.left - run.gap, 0);
-    return truncateToInt(std::min<double>(run.gap, std::max(room, kTabPixels)) / kTabPixels);
-}
-
 }  // namespace
 
 ParagraphBuilder::ParagraphBuilder(CDocumentBase& document, CFrameInfo& frame, const ParagraphRules& rules, int top)
-    : document_(document),
-      frame_(frame),
-      defaultTextAttr_(rules.defaultTextAttr),
-      stack_(twipsOf(top), rules.minHeight) {}
+    : document_(document), frame_(frame), rules_(rules), stack_(static_cast<float>(twipsOf(top)), rules.minHeight) {}
 
 void ParagraphBuilder::addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
+    const auto wholeTwipsOf = [this](int pixels) { return static_cast<float>(std::trunc(twipsOf(pixels))); };
     for (const FlowRow& row : collectFlowRows(lines, cells)) {
         CLineInfo paragraph;
         for (const FlowRun& run : row.runs)
@@ -52,16 +35,28 @@ void ParagraphBuilder::addRows(const QList<TextLine>& lines, const QList<GridCel
 }
 
 void ParagraphBuilder::fillTo(int bottom) {
-    const float end = twipsOf(bottom) - kFillerSlack;
+    const float end = static_cast<float>(twipsOf(bottom)) - kFillerSlack;
     if (end - stack_.bottom() > kFillerSlack)
         flushParagraph({}, stack_.fillTo(end));
 }
 
+double ParagraphBuilder::twipsOf(double pixels) const {
+    return pixels * rules_.scale * kTwipsPerInch / kTextDpi;
+}
+
+/// Text can stand miles beside its page, so the tabs end at the page's edge. Beyond it, one tab keeps two runs apart.
+int ParagraphBuilder::tabsBefore(const FlowRun& run) const {
+    const double pageWidth = document_.currentPage->getWidth() * kTextDpi / kTwipsPerInch;
+    const double room = pageWidth - std::max(run.span.box.left - run.gap, 0) * rules_.scale;
+    return truncateToInt(std::min(run.gap * rules_.scale, std::max(room, kTabPixels)) / kTabPixels);
+}
+
 void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run) {
-    const int attributes = document_.addTextAttr({fontOf(run.span)});
+    CFontInfo font = fontOf(run.span);
+    font.size = static_cast<float>(font.size * rules_.scale);
+    const int attributes = document_.addTextAttr({font});
     if (run.gap > 0)
-        paragraph.addRun(run.startsLine ? defaultTextAttr_ : attributes,
-                         QString(tabsBefore(run, *document_.currentPage), u'\t'));
+        paragraph.addRun(run.startsLine ? rules_.defaultTextAttr : attributes, QString(tabsBefore(run), u'\t'));
     paragraph.addRun(attributes, run.span.text);
 }
 

@@ -5,10 +5,11 @@
 
 namespace lumvex {
 
-/// What the paragraphs of one document have in common.
+/// What the paragraphs of one page have in common.
 struct ParagraphRules {
     float minHeight = 0;      ///< the lowest line, in twips, that the format's applications keep to
     int defaultTextAttr = 0;  ///< the style of the tabs that lead up to a line
+    double scale = 1;         ///< the size of the current page over that of the page it stands for
 };
 
 /// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at 300 dpi.
@@ -24,12 +25,14 @@ public:
     void fillTo(int bottom);
 
 private:
+    double twipsOf(double pixels) const;
+    int tabsBefore(const FlowRun& run) const;
     void addRun(CLineInfo& paragraph, const FlowRun& run);
     void flushParagraph(CLineInfo paragraph, const CParaAtt& attributes);
 
     CDocumentBase& document_;
     CFrameInfo& frame_;
-    int defaultTextAttr_;
+    ParagraphRules rules_;
     ParagraphStack stack_;
 };
 

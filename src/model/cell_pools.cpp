@@ -30,11 +30,13 @@ int CellPools::addCellStyle(int fontIndex, int fillIndex, int borderIndex, const
 }
 
 int CellPools::addSharedString(const TextLine& line) {
-    if (line.spans.isEmpty())
-        return -1;
     CSharedString string;
     string.set(line);
-    return sharedStrings_.findOrAdd(std::move(string));
+    return addRichText(std::move(string));
+}
+
+int CellPools::addRichText(CSharedString string) {
+    return string.runs.empty() ? -1 : sharedStrings_.findOrAdd(std::move(string));
 }
 
 void CellPools::setCellRange(CellMatrix& cells, const tagCellRange& range, const RangeFormat& format) {

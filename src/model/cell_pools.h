@@ -31,8 +31,9 @@ public:
     int addFill(Argb color, FillPattern pattern) { return fills_.findOrAdd({color, pattern}); }
     int addBorder(const Sides<BorderSide>& sides) { return borders_.findOrAdd({sides}); }
     int addCellStyle(int fontIndex, int fillIndex, int borderIndex, const CellAlignment& alignment);
-    /// Adds nothing and returns -1 for a line without spans.
+    /// Adds nothing and returns -1 for a line without spans, or a string without runs.
     int addSharedString(const TextLine& line);
+    int addRichText(CSharedString string);
 
     /// Styles the block `range` of `cells`. Only its outer edges get borders, and only its top left cell the text.
     void setCellRange(CellMatrix& cells, const tagCellRange& range, const RangeFormat& format);

@@ -16,6 +16,11 @@ public:
         CellPools::setCellRange(*this, range, format);
     }
 
+    /// What a cell shows. One that does not exist, or names no record, has the first style, no borders and no text.
+    const CCellStyle& styleAt(int row, int column) const;
+    Sides<BorderSide> bordersAt(int row, int column) const;
+    const CSharedString* textAt(int row, int column) const;
+
 private:
     int left_ = 0;
 };

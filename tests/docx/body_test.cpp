@@ -31,6 +31,17 @@ TEST_F(DocxBody, KeepsAllOfAPageThatEndsInATable) {
     EXPECT_EQ(xml.count("//w:body/w:p[2]//w:sectPr"), 1);
 }
 
+TEST_F(DocxBody, KeepsTwoTablesApart) {
+    addTable(0, 1, 1);
+    addTable(0, 1, 2);
+    addParagraph(0, {{0, "between"}});
+    addTable(0, 1, 3);
+    const Xml xml = saveBody();
+
+    EXPECT_EQ(xml.names("//w:body/*"), (Strings{"w:tbl", "w:p", "w:tbl", "w:p", "w:tbl", "w:p", "w:p", "w:sectPr"}));
+    EXPECT_EQ(xml.all("//w:body/w:p[1]//w:spacing/@*"), (Strings{"1", "exact"}));
+}
+
 TEST_F(DocxBody, GivesEveryTabARunAndKeepsTheTextBetweenThem) {
     addParagraph(0, {{0, "\t\t\t"}, {0, "a <b>"}, {0, "c\t\td "}, {0, ""}, {0, " e\t"}});
     const Xml xml = saveBody();

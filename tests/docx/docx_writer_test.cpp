@@ -1,3 +1,4 @@
+#include "docx/content_types.h"
 #include "docx_fixture.h"
 
 namespace lumvex::test {
@@ -29,6 +30,23 @@ TEST_F(DocxWriter, HasNoThemeWithoutPictures) {
     const Archive archive = save();
     EXPECT_THAT(archive.names(), testing::Not(testing::Contains(testing::HasSubstr("theme"))));
     EXPECT_EQ(archive.xml("[Content_Types].xml").all("//@Extension"), (Strings{"rels", "xml"}));
+}
+
+TEST_F(DocxWriter, DeclaresTheOptionalPartsThatTheDocumentIsRelatedTo) {
+    CXmlRelItemArray relationships("unused");
+    relationships.add(RelationshipType::Header, "top.xml");
+    relationships.add(RelationshipType::Hyperlink, "elsewhere");
+    relationships.add(RelationshipType::Numbering, "numbering.xml");
+    relationships.add(RelationshipType::Footer, "bottom.xml");
+    const SaveResult result = savePackage(target, 0, [&](COgXmlPackage& package) {
+        writeContentTypes(package, [&](ContentTypes& types) { docx::declareContentTypes(types, {}, relationships); });
+    });
+    ASSERT_EQ(result, SaveResult::Saved);
+
+    using testing::EndsWith;
+    EXPECT_THAT(Archive(target).xml("[Content_Types].xml").all("//Override[position() > 7]/@*"),
+                testing::ElementsAre("/word/top.xml", EndsWith(".header+xml"), "/word/numbering.xml",
+                                     EndsWith(".numbering+xml"), "/word/bottom.xml", EndsWith(".footer+xml")));
 }
 
 TEST_F(DocxWriter, FillsTheProgressWindow) {

@@ -115,6 +115,28 @@ TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {
     EXPECT_EQ(heightsOf(docx, "//w:txbxContent/w:p"), (Strings{"48", "240"}));
 }
 
+TEST_F(Facade, ShrinksAPageThatIsTooLargeForWordWithAllOnIt) {
+    facade.createDocx(2);
+    facade.setDocxPageSize(1, kDpi, 6600, 44 * 300);
+    QList<TextLine> lines{lineOf("text", {200, 400, 900, 500})};
+    lines[0].spans[0].fontSize = 24;
+    ASSERT_TRUE(facade.addPicture({.pixelBox = {0, 0, 600, 1200}, .imagePath = writeJpeg()}, kDpi, true));
+    addText(lines, 0, 1000, false);
+    ASSERT_TRUE(facade.addTable({oneCell, lines, noRules, kDpi}, {300, 1000, 800, 1100}));
+    ASSERT_TRUE(facade.addTextFrame(lines, rowsFor(lines), {1440, 2880, 4320, 5760}));
+    facade.setDocxPageSize(2, kDpi, 300, 600);
+    const Archive docx = saveDocx();
+    const Xml body = docx.xml("word/document.xml");
+
+    EXPECT_EQ(body.all("//w:pgSz/@w:w | //w:pgSz/@w:h"), (Strings{"15840", "31680", "1440", "2880"}));
+    EXPECT_EQ(body.all("//wp:extent/@*"), (Strings{"914400", "1828800"}));
+    EXPECT_EQ(heightsOf(docx), (Strings{"960", "240", "1180"}));
+    EXPECT_EQ(body.count("//w:body/w:p/w:r/w:tab"), 20);
+    EXPECT_EQ(body.all("//w:r[w:t]/w:rPr/w:sz/@w:val"), Strings(3, "24"));
+    EXPECT_EQ(body.all("//w:tblW/@w:w | //w:tblInd/@w:w"), (Strings{"1200", "720"}));
+    EXPECT_THAT(body.text("//v:shape/@style"), testing::HasSubstr("left:36pt;margin-top:72pt;width:72pt;height:72pt"));
+}
+
 TEST_F(Facade, ConsumesThePictureFilesThatItCanLoad) {
     startDocx();
     const QString broken = folder.write("broken.jpg", "no picture");

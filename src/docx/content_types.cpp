@@ -1,0 +1,48 @@
+#include "docx/content_types.h"
+
+#include <string>
+
+#include "docx/part_names.h"
+#include "ooxml/properties.h"
+
+namespace lumvex::docx {
+namespace {
+
+struct WordPart {
+    const char* name;
+    const char* kind;  ///< what sets its content type apart
+};
+
+constexpr WordPart kWordParts[] = {
+    {kStylesPart, "styles"},          {kSettingsPart, "settings"},   {kWebSettingsPart, "webSettings"},
+    {kDocumentPart, "document.main"}, {kFontTablePart, "fontTable"},
+};
+
+std::string wordContentType(const std::string& kind) {
+    return "application/vnd.openxmlformats-officedocument.wordprocessingml." + kind + "+xml";
+}
+
+void declareOptionalPart(ContentTypes& types, const CXmlRelItem& item) {
+    switch (item.type) {
+        case RelationshipType::Numbering: return types.addOverride(kNumberingPart, wordContentType("numbering"));
+        case RelationshipType::Header: return types.addOverride("word/" + item.target, wordContentType("header"));
+        case RelationshipType::Footer: return types.addOverride("word/" + item.target, wordContentType("footer"));
+        case RelationshipType::Theme: return types.addOverride(kThemePart, content_type::kTheme);
+        default: return;
+    }
+}
+
+}  // namespace
+
+void declareContentTypes(ContentTypes& types, const COgDMLImageList& images, const CXmlRelItemArray& relationships) {
+    images.addImageDefaults(types);
+    types.addXmlDefaults();
+    types.addOverride(kAppPropertiesPart, content_type::kAppProperties);
+    types.addOverride(kCorePropertiesPart, content_type::kCoreProperties);
+    for (const WordPart& part : kWordParts)
+        types.addOverride(part.name, wordContentType(part.kind));
+    for (const CXmlRelItem& item : relationships.items())
+        declareOptionalPart(types, item);
+}
+
+}  // namespace lumvex::docx
