@@ -5,10 +5,21 @@
 #include <cstring>
 #include <limits>
 
+#include <sys/mman.h>
+
 namespace lumvex {
 
 void* memAlloc(std::size_t size) {
     return std::malloc(size);
+}
+
+void* memAllocDense(std::size_t size) {
+    constexpr std::size_t kHugePageBytes = 2 << 20;
+    void* const block = memAlloc(size);
+    void* firstPage = block;
+    if (block && size >= kHugePageBytes && std::align(kHugePageBytes, kHugePageBytes, firstPage, size))
+        madvise(firstPage, size / kHugePageBytes * kHugePageBytes, MADV_HUGEPAGE);
+    return block;
 }
 
 void* memCalloc(std::size_t count, std::size_t size) {

@@ -11,6 +11,9 @@ namespace lumvex {
 /// The C library's allocator, so that a block can be released with `memFree` wherever it ends up. Each call gives null
 /// when memory runs out; none throws.
 void* memAlloc(std::size_t size);
+/// For a block that will be written all over, such as a picture. A large one gets huge pages where the system has them,
+/// which makes its first use several times faster.
+void* memAllocDense(std::size_t size);
 void* memCalloc(std::size_t count, std::size_t size);
 /// Zeroed memory for `count` elements, rounded up to a multiple of 8 bytes.
 void* memAllocZeroed(std::size_t count, std::size_t size);

@@ -1,5 +1,7 @@
 #include "image/image_reader.h"
 
+#include <QCache>
+
 #include "base/file_system.h"
 #include "image/jpeg_encoder.h"
 
@@ -14,9 +16,19 @@ bool isWorthShrinking(const CImageFileInfo& info) {
            jpegScaleFor(info.width, info.height, kEmbeddedSize) < kFullJpegScale;
 }
 
-std::optional<QByteArray> shrink(const QString& path) {
+/// `original` is the content of the file.
+std::optional<QByteArray> shrink(const QString& path, const QByteArray& original) {
+    // The same few backgrounds come again page after page. The cost of an entry is its bytes.
+    constexpr int kCacheBytes = 4 << 20;
+    thread_local QCache<QByteArray, QByteArray> recent(kCacheBytes);
+    if (const QByteArray* known = recent.object(original))
+        return *known;
+
     const std::optional<PackedBitmap> bitmap = CImageReader::decodeImageFile(path, kEmbeddedSize);
-    return bitmap ? encodeJpegToMemory(*bitmap) : std::nullopt;
+    const std::optional<QByteArray> shrunk = bitmap ? encodeJpegToMemory(*bitmap) : std::nullopt;
+    if (shrunk && original.size() < kCacheBytes)
+        recent.insert(original, std::make_unique<QByteArray>(*shrunk).release(), original.size() + shrunk->size());
+    return shrunk;
 }
 
 }  // namespace
@@ -26,16 +38,14 @@ LoadedImage CImageReader::loadImageFile(const QString& path) {
     if (!info)
         return {};
 
-    std::optional<QByteArray> bytes = isWorthShrinking(*info) ? shrink(path) : std::nullopt;
-    const bool reencoded = bytes.has_value();
-    if (!reencoded)
-        bytes = readWholeFile(path);
-    if (!bytes)
+    const std::optional<QByteArray> original = readWholeFile(path);
+    if (!original)
         return {};
+    const std::optional<QByteArray> shrunk = isWorthShrinking(*info) ? shrink(path, *original) : std::nullopt;
 
     auto image = std::make_unique<COOXImage>();
-    image->takeData(std::move(*bytes));
-    return {std::move(image), reencoded};
+    image->takeData(shrunk.value_or(*original));
+    return {std::move(image), shrunk.has_value()};
 }
 
 std::optional<CImageFileInfo> CImageReader::readImageFileInfo(const QString& path) {

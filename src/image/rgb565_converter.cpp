@@ -1,5 +1,6 @@
 #include "image/rgb565_converter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lumvex {
@@ -31,6 +32,14 @@ std::array<int, PixelBytes> average(const std::uint8_t* source, std::size_t rowB
     for (int& sum : sums)
         sum /= box.width * box.height;
     return sums;
+}
+
+/// Without an early exit, so that the compiler vectorises it.
+bool isAllFull(std::span<const std::uint8_t> samples) {
+    std::uint8_t common = kFull;
+    for (const std::uint8_t sample : samples)
+        common &= sample;
+    return common == kFull;
 }
 
 /// Makes the pixels of one row, from left to right. It lives on the stack so that its state stays in registers.
@@ -91,7 +100,10 @@ void Rgb565Converter::convertRow(std::span<std::uint8_t> row, const std::uint8_t
             row[2 * x + 1] = static_cast<std::uint8_t>(word >> 8);
         }
     };
-    if (box.width == 1 && box.height == 1)
+    const bool unscaled = box.width == 1 && box.height == 1;
+    if (unscaled && isAllFull({source, row.size() / 2 * PixelBytes}))
+        std::ranges::fill(row, kFull);  // most rows of a page are white, which no dither changes
+    else if (unscaled)
         fill([] { return PixelBlock{}; });  // with a constant box the compiler drops the averaging and its divisions
     else
         fill([box] { return box; });

@@ -1,10 +1,17 @@
 #include "pdf/handles.h"
 
+#include "base/memory.h"
+
 namespace lumvex {
 
 ContextHandle newContext() {
     constexpr size_t kStoreBytes = 256 << 20;
-    return ContextHandle(fz_new_context(nullptr, nullptr, kStoreBytes));
+    static constexpr fz_alloc_context kAllocator = {
+        .user = nullptr,
+        .malloc = [](void*, size_t size) { return memAllocDense(size); },
+        .realloc = [](void*, void* block, size_t size) { return memRealloc(block, size); },
+        .free = [](void*, void* block) { memFree(block); }};
+    return ContextHandle(fz_new_context(&kAllocator, nullptr, kStoreBytes));
 }
 
 void dropDevice(fz_context* context, fz_device* device) {

@@ -13,7 +13,9 @@ void PageCanvas::beginPage(fz_context* context, const fz_irect& box) {
     if (bytes > capacity_) {
         samples_.reset();
         capacity_ = whiteBytes_ = 0;
-        samples_ = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+        samples_.reset(static_cast<unsigned char*>(memAllocDense(bytes)));
+        if (!samples_)
+            raiseError("no memory for the page");
         capacity_ = bytes;
     }
     pixmap_ = PixmapHandle::from(context, fz_new_pixmap_with_bbox_and_data, fz_device_rgb(context), box, nullptr, 1,
@@ -27,7 +29,7 @@ fz_pixmap& PageCanvas::pixmap() {
 }
 
 void PageCanvas::clear() {
-    const size_t bytes = pixmap_->stride * pixmap_->h;
+    const size_t bytes = pageBytes();
     if (whiteBytes_ < bytes) {
         fz_clear_pixmap_with_value(pixmap_.context(), pixmap_.get(), kWhiteSample);
         whiteBytes_ = bytes;
@@ -35,7 +37,7 @@ void PageCanvas::clear() {
 }
 
 void PageCanvas::writeJpeg(const QString& path) {
-    const size_t bytes = pixmap_->stride * pixmap_->h;
+    const size_t bytes = pageBytes();
     if (whiteBytes_ < bytes) {
         if (!isWhite(*pixmap_))
             return fz_write_jpeg(pixmap_.context(), pixmap_.get(), path);

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
-#include <memory>
 #include <utility>
 
+#include "base/memory.h"
 #include "pdf/handles.h"
 
 namespace lumvex {
@@ -24,12 +24,16 @@ public:
 
     /// Makes the page white again.
     void clear();
+    /// Tells that nothing was painted on the pixmap after all, which saves looking at it.
+    void noteUntouched() { whiteBytes_ = pageBytes(); }
 
     /// Saves the page. A white page is encoded once for each size. Throws `PdfError`.
     void writeJpeg(const QString& path);
 
 private:
-    std::unique_ptr<unsigned char[]> samples_;
+    size_t pageBytes() const { return pixmap_->stride * pixmap_->h; }
+
+    MemBlock<unsigned char> samples_;
     size_t capacity_ = 0;
     size_t whiteBytes_ = 0;  ///< so many of the first samples are known to be white
     PixmapHandle pixmap_;

@@ -32,7 +32,8 @@ public:
           textPage_{.mediabox = boundPage(data.page)},
           device_(fz_new_split_device(context_, &sheet_, &textPage_, pixmap)) {}
 
-    void run(int page) {
+    /// Returns whether anything was left to paint.
+    bool run(int page) {
         const bool hasText =
             options_.detectTables && detectRulingTables(list_, data_.cells, options_.dpi, options_.yOffset);
         if (options_.mode == ExtractMode::Text)
@@ -40,14 +41,14 @@ public:
         if (options_.collectRegions)
             saveRegions(page, hasText);
         stopIfCancelled();
-        if (options_.paintBackground)
-            replay(ReplayMode::WithoutText);
+        const bool painted = options_.paintBackground && replay(ReplayMode::WithoutText);
         callPdf(context_, fz_close_device, device_.get());
+        return painted;
     }
 
 private:
-    void replay(ReplayMode mode) {
-        fz_run_marked_display_list(context_, list_, *device_, matrix_, scissor_, nullptr, mode);
+    bool replay(ReplayMode mode) {
+        return fz_run_marked_display_list(context_, list_, *device_, matrix_, scissor_, nullptr, mode);
     }
 
     void readText() {
@@ -97,8 +98,8 @@ PageData extractPageData(const DocumentHandle& document, int page, const Extract
 
     if (options.mode == ExtractMode::WholePage)
         runPage(data.page, *fz_new_extended_draw_device(document.context(), canvas.pixmap()), matrix);
-    else
-        PageAnalysis(data, options, matrix, canvas.pixmap()).run(page);
+    else if (!PageAnalysis(data, options, matrix, canvas.pixmap()).run(page))
+        canvas.noteUntouched();
     stopIfCancelled();
     return data;
 }
