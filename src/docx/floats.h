@@ -27,6 +27,7 @@ private:
     const CDocumentBase& document_;
     COgDMLImageList& images_;
     CXmlRelItemArray& relationships_;
+    bool needsShapeType_ = true;
 };
 
 }  // namespace lumvex::docx

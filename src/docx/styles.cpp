@@ -170,7 +170,6 @@ void writeParagraphStyle(COgXmlElement& styles, const CParaAtt& attributes, int 
     writeParagraphBorders(properties, attributes.getBorderSet());
     writeTabs(properties, attributes);
     writeShading(properties, attributes.getBorderSet());
-    properties.add("w:rPr");
 }
 
 void writeCharacterStyle(COgXmlElement& styles, const CTextAttrInfo& attributes, int index) {

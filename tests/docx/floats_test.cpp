@@ -41,12 +41,13 @@ TEST_F(DocxFloats, StackTextBoxesOverThePicturesInTheFirstParagraph) {
     addParagraph(0, {{0, "second"}});
     addTextBox(0, {1440, 2880, 4320, 3600}, "boxed");
     addTextBox(0, {0, 0, 30, 29}, "corner");
+    addTextBox(1, {0, 0, 20, 20}, "next page");
     const Xml xml = saveBody();
 
     EXPECT_EQ(xml.all("//w:body/w:p[1]//w:t"), (Strings{"boxed", "corner", "first"}));
-    EXPECT_EQ(xml.names("//w:pict/*"), (Strings{"v:shapetype", "v:shape", "v:shape"}));
-    EXPECT_EQ(xml.all("//v:shape/@id"), (Strings{"_x0000_s5", "_x0000_s6"}));
-    EXPECT_EQ(xml.all("//v:shape/@style"),
+    EXPECT_EQ(xml.names("//w:pict/*"), (Strings{"v:shapetype", "v:shape", "v:shape", "v:shape"}));
+    EXPECT_EQ(xml.all("//v:shape/@id"), (Strings{"_x0000_s5", "_x0000_s6", "_x0000_s7"}));
+    EXPECT_EQ(xml.all("//w:body/w:p[1]//v:shape/@style"),
               (Strings{"position:absolute;left:0;margin-left:72pt;margin-top:144pt;width:144pt;height:36pt;"
                        "z-index:251624962;mso-wrap-style:none",
                        "position:absolute;left:0;width:2pt;height:1pt;z-index:251624963;mso-wrap-style:none"}));

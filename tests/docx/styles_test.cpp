@@ -20,9 +20,9 @@ TEST_F(DocxStyles, SpellOutEachParagraphAttribute) {
         CParaAtt attributes;
         Strings properties;
     } cases[] = {
-        {{}, {"w:jc left", "w:wordWrap false", "w:ind 0", "w:widowControl false", "w:rPr"}},
+        {{}, {"w:jc left", "w:wordWrap false", "w:ind 0", "w:widowControl false"}},
         {{.lineSpacingRule = LineSpacingRule::Exact, .lineSpacing = 230.9, .wordWrap = true, .widowControl = true},
-         {"w:spacing 230 exact", "w:jc left", "w:ind 0", "w:rPr"}},
+         {"w:spacing 230 exact", "w:jc left", "w:ind 0"}},
         {{.alignment = ParaAlignment::Right,
           .textAlignment = TextAlignment::Baseline,
           .firstLineIndent = -360,
@@ -33,8 +33,8 @@ TEST_F(DocxStyles, SpellOutEachParagraphAttribute) {
           .keepNext = true,
           .pageBreakBefore = true,
           .rightToLeft = true},
-         {"w:spacing 60", "w:jc left", "w:textAlignment baseline", "w:ind 1080 360", "w:keepNext", "w:pageBreakBefore",
-          "w:rPr"}},
+         {"w:spacing 60", "w:jc left", "w:textAlignment baseline", "w:ind 1080 360", "w:keepNext",
+          "w:pageBreakBefore"}},
         {{.alignment = ParaAlignment{7},
           .rightIndent = 90,
           .tabs = {{{100, 0, TabKind::Center}, {200, 0, TabKind::Justified}}},
@@ -48,11 +48,11 @@ TEST_F(DocxStyles, SpellOutEachParagraphAttribute) {
           .widowControl = true},
          {"w:jc distribute", "w:ind 90 0",
           "w:pBdr thickThinSmallGap 2 3 FF0000 thickThinSmallGap 2 2 FF0000 thickThinSmallGap 2 2 0000FF",
-          "w:tabs center 100 left 200", "w:shd pct12 0000FF", "w:rPr"}},
+          "w:tabs center 100 left 200", "w:shd pct12 0000FF"}},
         {{.borderSet = {.sides = {.bottom = true}, .style = 0, .shadingColor = 0},
           .wordWrap = true,
           .widowControl = true},
-         {"w:jc left", "w:ind 0", "w:pBdr nil nil", "w:shd solid 000000", "w:rPr"}},
+         {"w:jc left", "w:ind 0", "w:pBdr nil nil", "w:shd solid 000000"}},
     };
     for (const auto& c : cases)
         writer.addParaAtt(c.attributes);
