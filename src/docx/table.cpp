@@ -98,9 +98,19 @@ void writeCellProperties(COgXmlElement& properties, const CTableModel& table, co
     writeCellShading(properties, table, style);
 }
 
+/// A line reaches from the top of its cell to the bottom of its text. Centring such a line moves the text down by half
+/// the space above it, so where that would show, the result is 0 and the font decides.
+int lineHeightOf(const CTableModel& table, const RowCell& cell, const CellAlignment& alignment) {
+    double cellHeight = 0;
+    for (int row = cell.row; row < std::min(cell.row + std::max(cell.merge.rows, 1), table.getRowCount()); ++row)
+        cellHeight += table.getRow(row)->height;
+    const double textBottom = 1.0 * alignment.textBottom * kTwipsPerPoint;
+    const double margin = cellHeight - textBottom;  // below the text, and about as much above it
+    const bool wouldSink = alignment.vertical == VerticalAlignment::Center && margin > textBottom - margin;
+    return wouldSink ? 0 : limitedLength(textBottom);
+}
+
 void writeCellAlignment(COgXmlElement& properties, const CellAlignment& alignment) {
-    if (const int height = limitedLength(1.0 * alignment.textBottom * kTwipsPerPoint); height > 0)
-        addExactLineHeight(properties, height);
     if (alignment.indent != 0) {
         const int indent = limitedLength(alignment.indent * double{kIndentTwipsPerPoint} + 0.5);
         if (alignment.horizontal == HorizontalAlignment::Left)
@@ -145,6 +155,8 @@ void writeCell(COgXmlElement& element, const CTableModel& table, const RowCell& 
     const CSharedString* text = table.textAt(cell.row, cell.column);
     COgXmlElement& paragraph = element.add("w:p");
     COgXmlElement& properties = paragraph.add("w:pPr");
+    if (const int height = lineHeightOf(table, cell, style.alignment); height > 0)
+        addExactLineHeight(properties, height);
     writeCellAlignment(properties, style.alignment);
     writeParagraphMark(properties, table.getFont(style.fontIndex), !text);
     if (cell.row == 0 && cell.column == 0)

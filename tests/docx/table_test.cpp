@@ -78,5 +78,19 @@ TEST_F(DocxTable, PlacesAndStylesTheTextOfACell) {
     EXPECT_EQ(xml.count("//w:tc[2]//w:r"), 0);
 }
 
+TEST_F(DocxTable, LeavesTheLineHeightOpenInATallCentredCell) {
+    CTableModel& table = addTable(0, 4, 3);
+    const auto place = [&](const tagCellRange& range, VerticalAlignment vertical, int textBottom) {
+        table.addMergedRange(range);
+        table.setCellRange(range, {.alignment = {.vertical = vertical, .textBottom = textBottom}});
+    };
+    place({0, 0, 3, 0}, VerticalAlignment::Center, 35);
+    place({0, 1, 3, 1}, VerticalAlignment::Top, 30);
+    place({0, 2, 0, 2}, VerticalAlignment::Center, 13);
+    const Xml xml = saveBody();
+
+    EXPECT_EQ(xml.all("//w:tr[1]//@w:line"), (Strings{"600", "260"}));
+}
+
 }  // namespace
 }  // namespace lumvex::test
