@@ -13,15 +13,6 @@ void* memAlloc(std::size_t size) {
     return std::malloc(size);
 }
 
-void* memAllocDense(std::size_t size) {
-    constexpr std::size_t kHugePageBytes = 2 << 20;
-    void* const block = memAlloc(size);
-    void* firstPage = block;
-    if (block && size >= kHugePageBytes && std::align(kHugePageBytes, kHugePageBytes, firstPage, size))
-        madvise(firstPage, size / kHugePageBytes * kHugePageBytes, MADV_HUGEPAGE);
-    return block;
-}
-
 void* memCalloc(std::size_t count, std::size_t size) {
     return std::calloc(count, size);
 }
@@ -39,6 +30,14 @@ void* memRealloc(void* block, std::size_t size) {
 
 void memFree(void* block) {
     std::free(block);
+}
+
+void* memAllocDense(std::size_t size) {
+    void* block = nullptr;
+    if (size < kHugePageBytes || posix_memalign(&block, kHugePageBytes, size) != 0)
+        return memAlloc(size);
+    madvise(block, size - size % kHugePageBytes, MADV_HUGEPAGE);
+    return block;
 }
 
 void memMove(void* destination, const void* source, std::size_t size) {

@@ -11,15 +11,18 @@ namespace lumvex {
 /// The C library's allocator, so that a block can be released with `memFree` wherever it ends up. Each call gives null
 /// when memory runs out; none throws.
 void* memAlloc(std::size_t size);
-/// For a block that will be written all over, such as a picture. A large one gets huge pages where the system has them,
-/// which makes its first use several times faster.
-void* memAllocDense(std::size_t size);
 void* memCalloc(std::size_t count, std::size_t size);
 /// Zeroed memory for `count` elements, rounded up to a multiple of 8 bytes.
 void* memAllocZeroed(std::size_t count, std::size_t size);
 /// On failure `block` stays valid.
 void* memRealloc(void* block, std::size_t size);
 void memFree(void* block);
+
+constexpr std::size_t kHugePageBytes = 2 << 20;
+
+/// `memAlloc` for a block that may be large and will be written all over. As far as it fills huge pages it is given
+/// those, which cost a tenth as much to touch for the first time.
+void* memAllocDense(std::size_t size);
 
 /// Copies between ranges that may overlap. With a size of 0 the pointers may be null.
 void memMove(void* destination, const void* source, std::size_t size);

@@ -83,6 +83,7 @@ bool CDocumentFacade::saveXlsx() {
 }
 
 void CDocumentFacade::discard() {
+    shrunkPictures_ = {};
     docx_.reset();
     pptx_.reset();
     xlsx_.reset();
@@ -107,7 +108,7 @@ bool CDocumentFacade::addPicture(const ImageRegion& region, float dpi, bool behi
     if (!frame)
         return false;
     frame->setType(CFrameKind::Pictures);
-    std::unique_ptr<COOXImage> image = CImageReader::loadImageFile(region.imagePath).image;
+    std::unique_ptr<COOXImage> image = CImageReader::loadImageFile(region.imagePath, &shrunkPictures_).image;
     if (!image)
         return false;
 
@@ -174,7 +175,7 @@ bool CDocumentFacade::addSheetTable(int position, int pageNumber, const GridCont
     CSheet* sheet = xlsx_ ? xlsx_->getSheet(sheetPerPage_ ? position - 1 : 0) : nullptr;
     if (!sheet)
         return false;
-    std::unique_ptr<COOXImage> image = CImageReader::loadImageFile(picturePath).image;
+    std::unique_ptr<COOXImage> image = CImageReader::loadImageFile(picturePath, &shrunkPictures_).image;
     if (!image)
         return false;
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "base/byte_cache.h"
 #include "base/geometry.h"
 #include "facade/paragraph_builder.h"
 #include "model/grid_import.h"
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<CXlsxWriter> xlsx_;
     bool sheetPerPage_ = false;
     ParagraphRules paragraphRules_;
+    ByteCache shrunkPictures_;
 };
 
 /// A box in pixels at `dpi` as one in twips, each edge rounded.

@@ -1,7 +1,5 @@
 #include "image/image_reader.h"
 
-#include <QCache>
-
 #include "base/file_system.h"
 #include "image/jpeg_encoder.h"
 
@@ -16,36 +14,28 @@ bool isWorthShrinking(const CImageFileInfo& info) {
            jpegScaleFor(info.width, info.height, kEmbeddedSize) < kFullJpegScale;
 }
 
-/// `original` is the content of the file.
-std::optional<QByteArray> shrink(const QString& path, const QByteArray& original) {
-    // The same few backgrounds come again page after page. The cost of an entry is its bytes.
-    constexpr int kCacheBytes = 4 << 20;
-    thread_local QCache<QByteArray, QByteArray> recent(kCacheBytes);
-    if (const QByteArray* known = recent.object(original))
+std::optional<QByteArray> shrink(const QString& path, const QByteArray& bytes, ByteCache* cache) {
+    if (const QByteArray* known = cache ? cache->find(bytes) : nullptr)
         return *known;
-
     const std::optional<PackedBitmap> bitmap = CImageReader::decodeImageFile(path, kEmbeddedSize);
     const std::optional<QByteArray> shrunk = bitmap ? encodeJpegToMemory(*bitmap) : std::nullopt;
-    if (shrunk && original.size() < kCacheBytes)
-        recent.insert(original, std::make_unique<QByteArray>(*shrunk).release(), original.size() + shrunk->size());
+    if (cache && shrunk)
+        cache->insert(bytes, *shrunk);
     return shrunk;
 }
 
 }  // namespace
 
-LoadedImage CImageReader::loadImageFile(const QString& path) {
+LoadedImage CImageReader::loadImageFile(const QString& path, ByteCache* shrunk) {
     const std::optional<CImageFileInfo> info = readImageFileInfo(path);
-    if (!info)
+    const std::optional<QByteArray> bytes = info ? readWholeFile(path) : std::nullopt;
+    if (!bytes)
         return {};
 
-    const std::optional<QByteArray> original = readWholeFile(path);
-    if (!original)
-        return {};
-    const std::optional<QByteArray> shrunk = isWorthShrinking(*info) ? shrink(path, *original) : std::nullopt;
-
+    const std::optional<QByteArray> smaller = isWorthShrinking(*info) ? shrink(path, *bytes, shrunk) : std::nullopt;
     auto image = std::make_unique<COOXImage>();
-    image->takeData(shrunk.value_or(*original));
-    return {std::move(image), shrunk.has_value()};
+    image->setData(smaller.value_or(*bytes));
+    return {std::move(image), smaller.has_value()};
 }
 
 std::optional<CImageFileInfo> CImageReader::readImageFileInfo(const QString& path) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/byte_cache.h"
 #include "image/jpeg_decoder.h"
 #include "image/oox_image.h"
 
@@ -20,8 +21,8 @@ public:
     CImageReader() = delete;
 
     /// The picture to embed for a file, which stays on the disk. A large one is shrunk, as far as eighths of its size
-    /// allow, until it just covers 800 x 800 pixels.
-    static LoadedImage loadImageFile(const QString& path);
+    /// allow, until it just covers 800 x 800 pixels. With a cache, a file that comes again is not shrunk again.
+    static LoadedImage loadImageFile(const QString& path, ByteCache* shrunk = nullptr);
 
     /// None when the file does not open or is no JPEG.
     static std::optional<CImageFileInfo> readImageFileInfo(const QString& path);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <numeric>
 
 namespace lumvex {
 namespace {
@@ -18,6 +20,10 @@ struct Rgb {
     int blue = 0;
 };
 
+bool isWhite(std::span<const std::uint8_t> samples) {
+    return std::reduce(samples.begin(), samples.end(), std::uint8_t{kFull}, std::bit_and<std::uint8_t>()) == kFull;
+}
+
 /// Each channel's mean over the box, after `bias` was added to its sum.
 template <int PixelBytes>
 std::array<int, PixelBytes> average(const std::uint8_t* source, std::size_t rowBytes, PixelBlock box, int bias) {
@@ -32,14 +38,6 @@ std::array<int, PixelBytes> average(const std::uint8_t* source, std::size_t rowB
     for (int& sum : sums)
         sum /= box.width * box.height;
     return sums;
-}
-
-/// Without an early exit, so that the compiler vectorises it.
-bool isAllFull(std::span<const std::uint8_t> samples) {
-    std::uint8_t common = kFull;
-    for (const std::uint8_t sample : samples)
-        common &= sample;
-    return common == kFull;
 }
 
 /// Makes the pixels of one row, from left to right. It lives on the stack so that its state stays in registers.
@@ -101,8 +99,8 @@ void Rgb565Converter::convertRow(std::span<std::uint8_t> row, const std::uint8_t
         }
     };
     const bool unscaled = box.width == 1 && box.height == 1;
-    if (unscaled && isAllFull({source, row.size() / 2 * PixelBytes}))
-        std::ranges::fill(row, kFull);  // most rows of a page are white, which no dither changes
+    if (unscaled && isWhite({source, row.size() / 2 * PixelBytes}))
+        std::ranges::fill(row, kFull);  // as most rows of a page's background are
     else if (unscaled)
         fill([] { return PixelBlock{}; });  // with a constant box the compiler drops the averaging and its divisions
     else

@@ -1,7 +1,6 @@
 #include "pdf/pixmap.h"
 
-#include <cstring>
-#include <vector>
+#include <algorithm>
 
 #include "base/units.h"
 
@@ -27,13 +26,14 @@ PixmapHandle newWhitePixmap(fz_context* context, const fz_irect& box) {
     return pixmap;
 }
 
-bool isWhite(const fz_pixmap& pixmap) {
+std::vector<int> findInkedRows(const fz_pixmap& pixmap) {
     const std::vector<unsigned char> whiteRow(static_cast<size_t>(pixmap.w) * pixmap.n, kWhiteSample);
-    for (int y = 0; y < pixmap.h && !whiteRow.empty(); ++y) {
-        if (std::memcmp(pixmap.samples + y * pixmap.stride, whiteRow.data(), whiteRow.size()) != 0)
-            return false;
+    std::vector<int> rows;
+    for (int y = 0; y < pixmap.h; ++y) {
+        if (!std::equal(whiteRow.begin(), whiteRow.end(), pixmap.samples + y * pixmap.stride))
+            rows.push_back(y);
     }
-    return true;
+    return rows;
 }
 
 }  // namespace lumvex

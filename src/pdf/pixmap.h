@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "pdf/handles.h"
 
 namespace lumvex {
@@ -16,7 +18,7 @@ size_t checkedPixmapBytes(const fz_irect& box);
 /// is too large.
 PixmapHandle newWhitePixmap(fz_context* context, const fz_irect& box);
 
-/// Whether every sample is 255.
-bool isWhite(const fz_pixmap& pixmap);
+/// The rows that have a sample other than white, counted from the top.
+std::vector<int> findInkedRows(const fz_pixmap& pixmap);
 
 }  // namespace lumvex

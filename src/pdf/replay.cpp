@@ -78,8 +78,6 @@ public:
         return tileIsCached && node.closedAt ? node.closedAt : index + 1;
     }
 
-    bool hasSent() const { return hasSent_; }
-
 private:
     bool isWanted(const Node& node) const {
         if (node.mark != CNodeUse::Background && !node.inDefinition)
@@ -110,7 +108,6 @@ private:
     }
 
     bool send(const Node& node) {
-        hasSent_ = true;
         if (node.defaultColorspaces != defaultColorspaces_) {
             defaultColorspaces_ = node.defaultColorspaces;
             callPdf(context_, fz_set_default_colorspaces, &device_, defaultColorspaces_);
@@ -125,14 +122,13 @@ private:
     fz_rect scissor_;  ///< in the list's space
     ReplayMode mode_;
     int tileDepth_ = 0;
-    bool hasSent_ = false;
     size_t nextPainting_ = 0;
     fz_default_colorspaces* defaultColorspaces_ = nullptr;
 };
 
 }  // namespace
 
-bool fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
+void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
                                 const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode) {
     fz_cookie unwatched{};
     fz_cookie& status = cookie ? *cookie : unwatched;
@@ -143,7 +139,6 @@ bool fz_run_marked_display_list(fz_context* context, const fz_marked_display_lis
         index = replay.step(index);
         status.progress = static_cast<int>(index);
     }
-    return replay.hasSent();
 }
 
 void drawNodeAlone(fz_context* context, const fz_display_node& node, fz_device& device, const fz_matrix& topCtm) {

@@ -13,8 +13,7 @@ enum class ReplayMode {
 
 /// Sends the unmarked nodes that meet `scissor` to the device, under `topCtm`. A clip, mask or group in which nothing
 /// is left to paint is left out with its end. The cookie may be null. An error of the device is thrown as `PdfError`.
-/// Returns whether any node was sent.
-bool fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
+void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
                                 const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode);
 
 /// Paints one path or image node by itself, whatever its mark and its clips. An image is drawn through its own mask.

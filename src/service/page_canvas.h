@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <map>
-#include <utility>
+#include <optional>
+#include <vector>
 
+#include "base/byte_cache.h"
 #include "base/memory.h"
 #include "pdf/handles.h"
 
 namespace lumvex {
 
-/// The picture of the page at hand. Its memory serves all the pages of a job, since fresh memory costs ten times more
-/// than whitening used memory. It must not outlive the context that it was last given.
+/// The picture of the page at hand. It must not outlive the context that it was last given.
+///
+/// What lies behind the text of a page is mostly white and often the same from page to page. So one block of memory
+/// serves all the pages of a job, only the rows that were painted on are whitened again, and a page with the same few
+/// such rows as an earlier one is not encoded again.
 class PageCanvas {
 public:
     /// Starts a white page over `box`. Throws `PdfError`, before any memory is taken when the box is too large.
@@ -22,22 +25,19 @@ public:
     int width() const { return pixmap_->w; }
     int height() const { return pixmap_->h; }
 
-    /// Makes the page white again.
-    void clear();
-    /// Tells that nothing was painted on the pixmap after all, which saves looking at it.
-    void noteUntouched() { whiteBytes_ = pageBytes(); }
-
-    /// Saves the page. A white page is encoded once for each size. Throws `PdfError`.
+    /// Saves the page. Throws `PdfError`.
     void writeJpeg(const QString& path);
 
 private:
-    size_t pageBytes() const { return pixmap_->stride * pixmap_->h; }
+    void dropPage();
+    void reserve(size_t bytes);
+    const std::vector<int>& inkedRows();
 
-    MemBlock<unsigned char> samples_;
+    MemBlock<unsigned char> samples_;  ///< white but for the inked rows of `pixmap_`
     size_t capacity_ = 0;
-    size_t whiteBytes_ = 0;  ///< so many of the first samples are known to be white
     PixmapHandle pixmap_;
-    std::map<std::pair<int, int>, QByteArray> whiteJpegs_;
+    std::optional<std::vector<int>> inkedRows_;
+    ByteCache jpegs_;  ///< by the ink of their pages
 };
 
 }  // namespace lumvex

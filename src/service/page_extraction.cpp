@@ -32,8 +32,7 @@ public:
           textPage_{.mediabox = boundPage(data.page)},
           device_(fz_new_split_device(context_, &sheet_, &textPage_, pixmap)) {}
 
-    /// Returns whether anything was left to paint.
-    bool run(int page) {
+    void run(int page) {
         const bool hasText =
             options_.detectTables && detectRulingTables(list_, data_.cells, options_.dpi, options_.yOffset);
         if (options_.mode == ExtractMode::Text)
@@ -41,14 +40,14 @@ public:
         if (options_.collectRegions)
             saveRegions(page, hasText);
         stopIfCancelled();
-        const bool painted = options_.paintBackground && replay(ReplayMode::WithoutText);
+        if (options_.paintBackground)
+            replay(ReplayMode::WithoutText);
         callPdf(context_, fz_close_device, device_.get());
-        return painted;
     }
 
 private:
-    bool replay(ReplayMode mode) {
-        return fz_run_marked_display_list(context_, list_, *device_, matrix_, scissor_, nullptr, mode);
+    void replay(ReplayMode mode) {
+        fz_run_marked_display_list(context_, list_, *device_, matrix_, scissor_, nullptr, mode);
     }
 
     void readText() {
@@ -98,8 +97,8 @@ PageData extractPageData(const DocumentHandle& document, int page, const Extract
 
     if (options.mode == ExtractMode::WholePage)
         runPage(data.page, *fz_new_extended_draw_device(document.context(), canvas.pixmap()), matrix);
-    else if (!PageAnalysis(data, options, matrix, canvas.pixmap()).run(page))
-        canvas.noteUntouched();
+    else
+        PageAnalysis(data, options, matrix, canvas.pixmap()).run(page);
     stopIfCancelled();
     return data;
 }

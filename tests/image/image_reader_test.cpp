@@ -37,6 +37,14 @@ TEST_F(ImageReader, ShrinksALargePictureButKeepsItReadable) {
     }
 }
 
+TEST_F(ImageReader, ACacheGivesEachFileItsOwnPicture) {
+    ByteCache cache;
+    for (const QColor color : {Qt::red, Qt::blue, Qt::red}) {
+        const QString path = folder.write("page.jpg", pictureFile({1000, 1000}, color));
+        EXPECT_TRUE(CImageReader::loadImageFile(path, &cache).image->isEqual(*CImageReader::loadImageFile(path).image));
+    }
+}
+
 TEST_F(ImageReader, EmbedsTheFileItselfWhenShrinkingWouldGainNothing) {
     for (const QSize size : {QSize(300, 200), QSize(900, 900), QSize(4000, 40)}) {
         const std::string file = pictureFile(size, Qt::red);

@@ -61,10 +61,10 @@ TEST_F(WatermarkTest, TakesItsColourFromTheTemplateOfItsScript) {
 }
 
 TEST_F(WatermarkTest, DrawsNothingWithoutGlyphsOrInACancelledJob) {
-    EXPECT_TRUE(isWhite(*stamped({"", 0, 1})));
-    EXPECT_TRUE(isWhite(*stamped({"\u0416", 0, 1})));
+    EXPECT_TRUE(inkOf(*stamped({"", 0, 1})).isEmpty());
+    EXPECT_TRUE(inkOf(*stamped({"\u0416", 0, 1})).isEmpty());
     setCancelled(true);
-    EXPECT_TRUE(isWhite(*stamped({"HE", 0, 1})));
+    EXPECT_TRUE(inkOf(*stamped({"HE", 0, 1})).isEmpty());
 }
 
 TEST_F(WatermarkTest, FailsOnATemplateWithoutText) {

@@ -120,27 +120,5 @@ TEST(ImageRegions, ThatAreFramesTakeTheLinesInside) {
     EXPECT_EQ(regions[1].kind, Graphics);
 }
 
-TEST(PageCanvas, CarriesNothingOverFromOnePageToTheNext) {
-    const TempDir folder;
-    const ContextHandle context = newContext();
-    PageCanvas canvas;
-    const struct {
-        QSize size;
-        bool painted;
-    } pages[] = {{{64, 32}, false}, {{64, 32}, true},  {{16, 16}, false},
-                 {{64, 32}, false}, {{32, 64}, false}, {{99, 99}, false}};
-    for (const auto& [size, painted] : pages) {
-        canvas.beginPage(context.get(), {0, 0, size.width(), size.height()});
-        if (painted)
-            fz_clear_pixmap_with_value(context.get(), &canvas.pixmap(), 0);
-        canvas.writeJpeg(folder.path("page.jpg"));
-
-        QImage expected(size, QImage::Format_RGB32);
-        expected.fill(painted ? Qt::black : Qt::white);
-        EXPECT_TRUE(QImage(folder.path("page.jpg")) == expected) << size.width() << 'x' << size.height();
-    }
-    EXPECT_THROW(canvas.writeJpeg(folder.path("missing/page.jpg")), PdfError);
-}
-
 }  // namespace
 }  // namespace lumvex::test
