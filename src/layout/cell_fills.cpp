@@ -27,6 +27,11 @@ bool boxCoversCell(const CellCandidate& cell, const fz_rect& box) {
     return sharedArea(cell.box, box) > areaOf(cell.box) / 2;
 }
 
+/// What a clip hides of a box shades nothing.
+bool shadesCell(const CellCandidate& cell, const fz_display_node& area) {
+    return area.filledBox && boxCoversCell(cell, area.visibleRect);
+}
+
 /// False for a panel that reaches far beyond the table on it, and for a shape in a cell of another colour.
 bool isReplacedByShading(const fz_display_node& area, const std::vector<CellCandidate>& candidates) {
     double replaced = 0;
@@ -45,9 +50,8 @@ void assignCellFills(std::vector<CellCandidate>& candidates, std::vector<fz_disp
     for (CellCandidate& cell : candidates) {
         if (isCancelled())
             return;
-        const auto shade = std::find_if(areas.rbegin(), areas.rend(), [&](const fz_display_node* area) {
-            return area->filledBox && boxCoversCell(cell, area->rect);
-        });
+        const auto shade = std::find_if(areas.rbegin(), areas.rend(),
+                                        [&](const fz_display_node* area) { return shadesCell(cell, *area); });
         cell.hasFill = shade != areas.rend();
         if (cell.hasFill)
             cell.fill = (*shade)->rgba;

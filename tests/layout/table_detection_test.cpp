@@ -114,6 +114,15 @@ TEST(TableDetection, ShadesACellWithTheBoxUnderItButNotWithTheBackdrop) {
     EXPECT_EQ(page.marks[1], Table);
 }
 
+TEST(TableDetection, ABoxThatItsClipHidesShadesNoCell) {
+    const std::string clippedAway = "q 400 400 50 50 re W n 0 g " + fillRect(100, 50, 100, 30) + "Q ";
+    const Detected page = detect(clippedAway + "0 g " + drawGrid(strokeLine, {100, 200}, {50, 80}));
+
+    ASSERT_EQ(page.cells.size(), 1);
+    EXPECT_EQ(page.cells[0].fillColor, kWhite);
+    EXPECT_EQ(page.marks[0], Graphics);
+}
+
 TEST(TableDetection, TheTopmostBoxShadesACellAndWhatItCannotReplaceStaysGraphics) {
     const std::string panel = "0 0 1 rg " + fillRect(20, 20, 400, 300);
     const std::string shade = "1 0 0 rg " + fillRect(100, 50, 100, 30) + fillRect(105, 55, 20, 10);
