@@ -65,7 +65,9 @@ void JpegCompressor::start(const JpegSettings& settings) {
 
 void JpegCompressor::writeRow(const std::uint8_t* row) {
     auto* samples = const_cast<JSAMPROW>(row);  // libjpeg only reads it
-    errors_.run([&] { jpeg_write_scanlines(&codec_, &samples, 1); });
+    // The destination never suspends, so a row that is not taken is lost.
+    if (errors_.run([&] { return jpeg_write_scanlines(&codec_, &samples, 1); }) != 1)
+        throw JpegError("libjpeg did not take a row");
 }
 
 void JpegCompressor::finish() {

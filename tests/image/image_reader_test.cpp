@@ -37,6 +37,16 @@ TEST_F(ImageReader, ShrinksALargePictureButKeepsItReadable) {
     }
 }
 
+TEST_F(ImageReader, ShrinksWhatATruncatedPictureHolds) {
+    const std::string file = pictureFile({1600, 1600}, Qt::blue);
+    const LoadedImage loaded = load(file.substr(0, file.size() / 4));
+    ASSERT_TRUE(loaded.image);
+    EXPECT_TRUE(loaded.reencoded);
+    const QImage image = QImage::fromData(*loaded.image->getEncodedData());
+    EXPECT_EQ(image.size(), QSize(1000, 1000));
+    EXPECT_THAT(image.pixel(10, 10), IsNear(Qt::blue, 6));
+}
+
 TEST_F(ImageReader, ACacheGivesEachFileItsOwnPicture) {
     ByteCache cache;
     for (const QColor color : {Qt::red, Qt::blue, Qt::red}) {

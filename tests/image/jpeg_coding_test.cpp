@@ -1,3 +1,4 @@
+#include <QtEndian>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -132,6 +133,31 @@ TEST(JpegDecoder, CompletesTruncatedPixelsButRefusesABrokenHeader) {
     for (const std::string& broken : {std::string(), file.substr(0, 1), file.substr(0, 3), file.substr(0, scan),
                                       "\xFF\xD8z" + file.substr(2), "\xFF\xD8\xFF\xE1\xFF\xFF" + file.substr(2)})
         EXPECT_FALSE(decode(broken)) << broken.size();
+}
+
+TEST(JpegDecoder, SurvivesEveryCutAndEveryDamagedByte) {
+    const std::string file = pictureFile({40, 24}, Qt::red);
+    const std::size_t scan = file.find("\xFF\xDA");
+    // Beyond the header of the scan a cut loses only pixels.
+    const std::size_t pixels = scan + 2 + qFromBigEndian<quint16>(file.data() + scan + 2);
+    testing::internal::CaptureStderr();
+    for (std::size_t size = 0; size < file.size(); ++size) {
+        const std::optional<PackedBitmap> bitmap = decode(file.substr(0, size));
+        if (size < scan) {
+            EXPECT_FALSE(bitmap) << size;
+        } else if (size >= pixels) {
+            EXPECT_TRUE(bitmap && bitmap->width() == 40 && bitmap->height() == 24) << size;
+        }
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Premature end of JPEG file"));
+
+    testing::internal::CaptureStderr();
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        std::string damaged = file;
+        damaged[at] = static_cast<char>(~damaged[at]);
+        EXPECT_NO_THROW(decode(damaged)) << at;
+    }
+    testing::internal::GetCapturedStderr();
 }
 
 TEST(JpegDecoder, FindsAPictureInsideAFileAndSkipsLongSegments) {
