@@ -86,7 +86,8 @@ struct ServiceTable {
      *  type       a LumvexOutputType
      *  inputPath  a PDF file that opens without a password; its name up to the last "." names the output
      *  outputDir  an existing folder
-     *  pageCount  the number of pages, from checkDocument; it bounds the page list
+     *  pageCount  the number of pages, from checkDocument; it bounds the page list, and a page that the document
+     *             lacks fails the job
      *  pageList   items separated by commas: "All", "3", "2-5", or "7-" for page 7 to the last. "-7" means the same as
      *             "7-", and "-" is the last page. Pages are converted once each, in rising order. One bad item fails
      *             the job.

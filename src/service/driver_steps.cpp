@@ -3,6 +3,17 @@
 #include "service/engine.h"
 
 namespace lumvex {
+namespace {
+
+// How far through its window a page is after each step.
+constexpr double kExtractedShare = 0.4;
+constexpr double kCleanedShare = 0.8;
+// With the region text, which takes longer.
+constexpr double kRegionsStartShare = 0.1;
+constexpr double kRegionsEndShare = 0.8;
+constexpr double kCleanedWithRegionsShare = 0.9;
+
+}  // namespace
 
 PageData CConvertEngine::extractPage(int page, const ExtractOptions& options) {
     return extractPageData(document_, page, options, canvas_);
@@ -23,12 +34,21 @@ ImageRegion CConvertEngine::saveBackground(const QString& fileName) {
     return {.pixelBox = {0, 0, canvas_.width(), canvas_.height()}, .imagePath = path, .imageFile = fileName};
 }
 
-void CConvertEngine::reportExtracted(const ConvertOptions& options) {
-    setJobProgress(progressWindow().at(options.regionText ? 0.8 : 0.4));
+bool CConvertEngine::reportExtracted(bool regionText, const QList<ImageRegion>& regions) {
+    if (!regionText) {
+        setJobProgress(progressWindow().at(kExtractedShare));
+        return true;
+    }
+    setJobProgress(progressWindow().at(kRegionsStartShare));
+    // The regions are the long part of such a page, so a request to stop counts here.
+    if (!regions.isEmpty() && isCancelled())
+        return false;
+    setJobProgress(progressWindow().at(kRegionsEndShare));
+    return true;
 }
 
-void CConvertEngine::reportCleaned(const ConvertOptions& options) {
-    setJobProgress(progressWindow().at(options.regionText ? 0.9 : 0.8));
+void CConvertEngine::reportCleaned(bool regionText) {
+    setJobProgress(progressWindow().at(regionText ? kCleanedWithRegionsShare : kCleanedShare));
 }
 
 }  // namespace lumvex

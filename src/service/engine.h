@@ -66,9 +66,10 @@ private:
     void stampWatermark(const ConvertOptions& options);
     /// Saves the canvas in the work folder, as a picture that covers the page.
     ImageRegion saveBackground(const QString& fileName = "temp.jpg");
-    /// Moves the progress through the page's window once the page is extracted, and once its lines are cleaned.
-    static void reportExtracted(const ConvertOptions& options);
-    static void reportCleaned(const ConvertOptions& options);
+    /// Move the progress through the page's window once the page is extracted, and once its lines are cleaned. With
+    /// `regionText` the regions take most of the window. False when the job has been cancelled meanwhile.
+    [[nodiscard]] static bool reportExtracted(bool regionText, const QList<ImageRegion>& regions);
+    static void reportCleaned(bool regionText);
 
     QString resourceDir_;
     WorkFolder workFolder_;

@@ -11,8 +11,10 @@ bool CConvertEngine::convertPageToEpub(int position, int page, const ConvertOpti
                                                : ExtractOptions{.mode = ExtractMode::WholePage});
     stampWatermark(options);
     moveLinesIntoRegions(data.lines, data.regions);
-    reportExtracted(options);
-    reportCleaned(options);
+    const bool regionText = options.epubTextMode && options.regionText;
+    if (!reportExtracted(regionText, data.regions))
+        return false;
+    reportCleaned(regionText);
 
     // The book reads its pictures only when it is saved, so each page's files have names of their own.
     const auto addPicture = [this](const ImageRegion& picture, bool behindText) {
@@ -20,8 +22,11 @@ bool CConvertEngine::convertPageToEpub(int position, int page, const ConvertOpti
     };
     epub_.setPageSize(position, kPageDpi, data.box.right, data.box.bottom);
     addPicture(saveBackground(QString::asprintf("bg%03d%05d.jpg", page, 1)), true);
-    for (const ImageRegion& region : std::as_const(data.regions))
+    for (const ImageRegion& region : std::as_const(data.regions)) {
+        if (isCancelled())
+            return false;
         addPicture(region, liesBehindText(region, data.lines));
+    }
     if (options.epubTextMode)
         addTextAndTables(data, epub_, pointsFromPixels);
     epub_.endPage();

@@ -42,6 +42,11 @@ Result orElse(Result failure, const auto& call) noexcept {
     }
 }
 
+/// A path or a text from the host in the form in which the library keeps it.
+QString KYUtf82Unicode(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 CConvertEngine* engineOf(const ServiceTable* service) {
     return service ? static_cast<CConvertEngine*>(service->engine) : nullptr;
 }
@@ -98,7 +103,7 @@ unsigned char* renderPage(ServiceTable*, const char* path, int page, const char*
 int checkDocument(ServiceTable* service, const char* path, const char* password) {
     if (!engineOf(service) || !path || !password)
         return -1;
-    return orElse(-1, [&] { return engineOf(service)->checkDocument(QString::fromUtf8(path), password); });
+    return orElse(-1, [&] { return engineOf(service)->checkDocument(KYUtf82Unicode(path), password); });
 }
 
 int convert(ServiceTable* service, unsigned type, const char* inputPath, const char* outputDir, int pageCount,
@@ -107,10 +112,11 @@ int convert(ServiceTable* service, unsigned type, const char* inputPath, const c
         return LUMVEX_FAILED;
     return static_cast<int>(orElse(ConvertResult::Failed, [&] {
         const OfferedType offer = findOfferedType(type);
-        const QString baseName = baseNameOf(QString::fromUtf8(inputPath));
+        const QString input = KYUtf82Unicode(inputPath);
+        const QString baseName = baseNameOf(input);
         const ConvertRequest request = {.baseName = baseName,
-                                        .inputPath = QString::fromUtf8(inputPath),
-                                        .outputPath = QString::fromUtf8(outputDir) + '/' + baseName + offer.extension,
+                                        .inputPath = input,
+                                        .outputPath = KYUtf82Unicode(outputDir) + '/' + baseName + offer.extension,
                                         .pageCount = pageCount,
                                         .pageList = pageList,
                                         .outputType = offer.type};

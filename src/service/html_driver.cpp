@@ -18,14 +18,15 @@ bool CConvertEngine::convertPageToHtml(const ConvertRequest& request, int page, 
                                        .keepRegionMarks = false,
                                        .paintBackground = !options.noBackground});
     stampWatermark(options);
-    reportExtracted(options);
+    if (!reportExtracted(options.regionText, data.regions))
+        return false;
     removeBlankSpans(data.lines);
     removeDuplicateSpans(data.lines);
 
     const QDir folder(request.outputPath);
     folder.mkdir(CHtmlWriter::kBackgroundFolder);
     canvas_.writeJpeg(folder.filePath(CHtmlWriter::backgroundPath(page)));
-    reportCleaned(options);
+    reportCleaned(options.regionText);
 
     const QList<WebLink> links = options.noLinks ? QList<WebLink>() : loadWebLinks(data.page, kHtmlDpi);
     html_.beginPage(page, options.noBackground, data.box.right, data.box.bottom);

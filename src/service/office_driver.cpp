@@ -11,8 +11,9 @@ bool CConvertEngine::convertPageToOffice(int position, int page, const ConvertOp
     PageData data = extractPage(page, {.detectTables = !pptx, .collectRegions = true});
     stampWatermark(options);
     moveLinesIntoRegions(data.lines, data.regions);
-    reportExtracted(options);
-    reportCleaned(options);
+    if (!reportExtracted(options.regionText, data.regions))
+        return false;
+    reportCleaned(options.regionText);
 
     if (pptx)
         facade_.setPptxSlideSize(position, kPageDpi, data.box.right, data.box.bottom);

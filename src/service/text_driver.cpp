@@ -1,5 +1,6 @@
 #include <QtEndian>
 
+#include "base/job_state.h"
 #include "base/utf8.h"
 #include "layout/span_cleanup.h"
 #include "service/engine.h"
@@ -10,9 +11,15 @@ namespace {
 QString textOfPage(const QList<TextLine>& lines, int page) {
     const QString lineEnd = "\r\n";
     QString text;
+    // A page that a request to stop cuts short still ends with its separator.
     for (const TextLine& line : lines) {
-        for (const TextSpan& span : line.spans)
+        if (isCancelled())
+            break;
+        for (const TextSpan& span : line.spans) {
+            if (isCancelled())
+                break;
             text += span.text;
+        }
         text += lineEnd;
     }
     constexpr int kRuleLength = 53;
@@ -30,10 +37,11 @@ QByteArray toUtf16LittleEndian(const QString& text) {
 
 bool CConvertEngine::convertPageToText(int page, const ConvertOptions& options) {
     PageData data = extractPage(page, {.collectRegions = options.regionText, .paintBackground = false});
-    reportExtracted(options);
+    if (!reportExtracted(options.regionText, data.regions))
+        return false;
     removeBlankSpans(data.lines);
     removeDuplicateSpans(data.lines);
-    reportCleaned(options);
+    reportCleaned(options.regionText);
 
     QString text = textOfPage(data.lines, page);
     if (textFile_.tell() == 0)

@@ -14,8 +14,9 @@ bool CConvertEngine::convertPageToXlsx(int position, int page, const ConvertOpti
                                              .integerFontSizes = true,
                                              .paintBackground = false,
                                              .yOffset = sheet_.box.bottom});
-    reportExtracted(options);
-    reportCleaned(options);
+    if (!reportExtracted(options.regionText, data.regions))
+        return false;
+    reportCleaned(options.regionText);
 
     sheet_.box = {0, 0, data.box.right, sheet_.box.bottom + data.box.bottom};
     sheet_.lines += data.lines;
