@@ -62,6 +62,20 @@ TEST_F(Slide, ATextBoxIsALittleWiderThanItsFrame) {
     EXPECT_EQ(slide.all("//a:bodyPr/@*"), (Strings{"none", "0", "0", "0", "0", "t"}));
 }
 
+TEST_F(Slide, ShapesOfUnnumberedFramesTakeFixedIds) {
+    addPicture(0, "region", {0, 0, 1440, 720}, false);
+    addParagraph(0, {{0, "text"}});
+    addTable(1, 1, 1);
+    for (int page : {0, 1}) {
+        for (int index : {kPictureFrame, kTextFrame})
+            writer.getPage(page)->frameAt(index)->setId(0);
+    }
+    const Archive archive = save();
+
+    EXPECT_EQ(archive.xml("ppt/slides/slide1.xml").all("//p:cNvPr/@id"), (Strings{"1", "9", "6"}));
+    EXPECT_EQ(archive.xml("ppt/slides/slide2.xml").all("//p:cNvPr/@id"), (Strings{"1", "4"}));
+}
+
 TEST_F(Slide, AnAbsurdBoxStaysWithinWhatReadersAccept) {
     addPicture(0, "region", {-4000000, 100, 4000000, 0}, false);
     EXPECT_EQ(saveFirstSlide().all("//p:pic//a:xfrm//@*"), (Strings{"-2147483648", "63500", "2147483647", "0"}));
