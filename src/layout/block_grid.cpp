@@ -44,7 +44,8 @@ SelectedContent selectGridContent(const PixelBox& block, const QList<TextLine>& 
     select(cells, block, content.cells, [&](const PixelBox& cell) {
         const auto sticksOut = [&](const PixelBox& other) { return cell.overlaps(other) && !cell.contains(other); };
         const auto breaksNesting = [&](const PixelBox& other) { return sticksOut(other) && !other.contains(cell); };
-        return content.lines.any(sticksOut) ||
+        const auto crossesLine = [&](const PixelBox& line) { return line.contains(cell) || sticksOut(line); };
+        return content.lines.any(crossesLine) ||
                content.cells.any([&](const PixelBox& other) { return other == cell || breaksNesting(other); });
     });
     return content;
@@ -60,19 +61,22 @@ int findContainingCell(const PixelBox& box, const Boxes& cells) {
     return found;
 }
 
-/// An empty cell over `box`, whose edges are among the boundaries.
+/// An empty cell over `box`, whose left and top are among the boundaries. Its right and bottom move out to the next
+/// ones.
 GridCell placeOnGrid(const PixelBox& box, const Boundaries& known) {
     const int column = known.columns.indexOf(box.left);
     const int row = known.rows.indexOf(box.top);
+    const int lastColumn = std::min(known.columns.indexOf(box.right), known.columns.size() - 1);
+    const int lastRow = std::min(known.rows.indexOf(box.bottom), known.rows.size() - 1);
     return {.column = column,
             .row = row,
-            .extraColumns = known.columns.indexOf(box.right) - column - 1,
-            .extraRows = known.rows.indexOf(box.bottom) - row - 1,
-            .box = box};
+            .extraColumns = lastColumn - column - 1,
+            .extraRows = lastRow - row - 1,
+            .box = {known.columns[column], known.rows[row], known.columns[lastColumn], known.rows[lastRow]}};
 }
 
-void attachContent(GridCell& cell, const SelectedContent& content) {
-    const PixelBox& box = cell.box;
+/// Gives `cell` the line and the ruled cell of `box`, the box it was placed from.
+void attachContent(GridCell& cell, const PixelBox& box, const SelectedContent& content) {
     const Boxes& lines = content.lines.boxes;
     if (const auto line = std::ranges::find_if(lines, [&](const PixelBox& l) { return box.contains(l); });
         line != lines.end())
@@ -163,7 +167,7 @@ CellGrid buildGrid(const PixelBox& block, const QList<TextLine>& lines, const QL
         if (isCancelled())
             break;
         grid.cells.append(placeOnGrid(box, known));
-        attachContent(grid.cells.last(), content);
+        attachContent(grid.cells.last(), box, content);
     }
     fillUncoveredAreas(grid, known);
     std::sort(grid.cells.begin(), grid.cells.end(), gridCellLessThan);

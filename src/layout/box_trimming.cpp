@@ -60,14 +60,19 @@ bool mergeAdjacentPair(Boxes& bands) {
     return false;
 }
 
-/// The cells that lie directly inside `outer`, not inside another of its inner cells.
+/// The cells that lie directly inside `outer`, not inside another of its inner cells. Two inner cells with one box lie
+/// inside each other, so neither stays.
 Boxes innerCells(const PixelBox& outer, const Boxes& cells) {
     Boxes all = linesInRect(cells, outer);
     std::erase(all, outer);
-    Boxes direct = all;
-    std::erase_if(direct, [&](const PixelBox& cell) {
-        return std::ranges::any_of(all, [&](const PixelBox& other) { return other != cell && other.contains(cell); });
-    });
+    Boxes direct;
+    for (size_t i = 0; i < all.size(); ++i) {
+        bool isNested = false;
+        for (size_t j = 0; j < all.size() && !isNested; ++j)
+            isNested = j != i && all[j].contains(all[i]);
+        if (!isNested)
+            direct.push_back(all[i]);
+    }
     return direct;
 }
 

@@ -1,8 +1,10 @@
 #include "layout/filled_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
+#include <set>
 
 #include "base/job_state.h"
 
@@ -25,6 +27,17 @@ std::vector<RulingPoint> pointsAlong(const RulingSegment& line, const RulingPoin
     std::copy_if(points.begin(), points.end(), std::back_inserter(along),
                  [&](const RulingPoint& point) { return isNear(point.*across, line.start.*across); });
     return along;
+}
+
+/// The first of each set of lines that lie in one place. A later copy would only cross where the first one does, and
+/// the points of those crossings are there already.
+std::vector<RulingSegment> distinctLines(const std::vector<RulingSegment>& lines) {
+    std::set<std::array<float, 4>> places;
+    std::vector<RulingSegment> distinct;
+    std::ranges::copy_if(lines, std::back_inserter(distinct), [&](const RulingSegment& line) {
+        return places.insert({line.start.x, line.start.y, line.end.x, line.end.y}).second;
+    });
+    return distinct;
 }
 
 }  // namespace
@@ -70,12 +83,13 @@ int FilledRules::findOrSnapPoint(bool horizontal, RulingPoint& point) {
 }
 
 void FilledRules::addThinFillCrossings() {
-    for (auto line = centerLines_.begin(); line != centerLines_.end(); ++line) {
+    const std::vector<RulingSegment> lines = distinctLines(centerLines_);
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
         if (hasTooManyPoints() || isCancelled())
             return;
         const bool horizontal = line->isHorizontal();
         std::vector<RulingPoint> known = pointsAlong(*line, points_);
-        for (auto other = line + 1; other != centerLines_.end() && !hasTooManyPoints(); ++other) {
+        for (auto other = line + 1; other != lines.end() && !hasTooManyPoints(); ++other) {
             const RulingSegment& across = horizontal ? *line : *other;
             const RulingSegment& down = horizontal ? *other : *line;
             if (other->isHorizontal() == horizontal || !crosses(across, down))

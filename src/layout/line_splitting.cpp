@@ -18,8 +18,13 @@ constexpr int kSlightOverlap = 9;  // lines that overlap up to this are only set
 /// Indexes of the spans before which a line is split.
 using Cuts = std::set<int>;
 
-void splitLineAtSpans(QList<TextLine>& lines, int index, const Cuts& cuts) {
+/// Cuts the line before each of its spans in `cuts`, up to the first cut that would leave a part without spans.
+void splitLineAtSpans(QList<TextLine>& lines, int index, Cuts cuts) {
+    if (index < 0 || index >= lines.size())
+        return;
     const TextLine whole = lines[index];
+    cuts.erase(std::find_if(cuts.begin(), cuts.end(), [&](int cut) { return cut < 1 || cut >= whole.spanCount(); }),
+               cuts.end());
     const auto part = [&](int start, int end) {
         TextLine line{.spans = whole.spans.mid(start, end - start), .mark = whole.mark};
         line.fitBoxToSpans();

@@ -1,5 +1,7 @@
 #include "layout/page_blocks.h"
 
+#include "base/job_state.h"
+
 namespace lumvex {
 namespace {
 
@@ -28,6 +30,8 @@ QList<PageBlock> buildBlocks(int width, int height, const QList<TableGroup>& tab
 
     int y = 0;
     for (const TableGroup& table : tables) {
+        if (isCancelled())
+            return blocks;
         addTextBlock(y, table.box.top);
         blocks.append(makeTableBlock(width, table, lines));
         y = table.box.bottom;

@@ -48,12 +48,14 @@ std::optional<std::vector<PathEdge>> traceEdges(const std::vector<PathItem>& ite
     return edges;
 }
 
+/// A small closed square: its first edge across and its first edge down are both short.
 bool isCheckBox(const std::vector<PathItem>& items, const std::vector<PathEdge>& edges) {
-    const auto isShort = [](const PathEdge& edge) {
-        return std::max(edge.end.x - edge.start.x, edge.end.y - edge.start.y) <= kCheckBoxSide;
-    };
-    return countPathElements(items) == kCheckBoxElements && edges.size() == 4 &&
-           std::ranges::count_if(edges, &PathEdge::isHorizontal) == 2 && std::ranges::all_of(edges, isShort);
+    if (countPathElements(items) != kCheckBoxElements || edges.size() != 4 ||
+        std::ranges::count_if(edges, &PathEdge::isHorizontal) != 2)
+        return false;
+    const auto across = std::ranges::find_if(edges, &PathEdge::isHorizontal);
+    const auto down = std::ranges::find_if_not(edges, &PathEdge::isHorizontal);
+    return across->end.x - across->start.x <= kCheckBoxSide && down->end.y - down->start.y <= kCheckBoxSide;
 }
 
 std::array<float, 4> cornersOf(const fz_display_node& node) {

@@ -72,6 +72,7 @@ std::optional<TextLine> cutLineAtBorder(TextLine& line, const PixelBox& cell, co
 
     line.spans = line.spans.mid(0, kept);
     line.box.right = line.spans.last().box.right;
+    line.mark = TextMark::Live;
     return rest;
 }
 

@@ -70,7 +70,7 @@ TEST(BlockGrid, AnOuterCellIsCutAroundItsInnerCell) {
 TEST(BlockGrid, LeavesOutWhatDoesNotFit) {
     const QList<TextLine> lines =
         linesAt({{20, 20, 20, 30}, {10, 10, 100, 40}, {50, 30, 150, 60}, {300, 10, 401, 40}, {100, 100, 10, 130}});
-    const CellGrid grid = buildGrid(kBlock, lines, {{.box = {50, 90, 200, 150}}});
+    const CellGrid grid = buildGrid(kBlock, lines, {{.box = {50, 90, 200, 150}}, {.box = {10, 10, 100, 40}}});
     EXPECT_THAT(describe(grid), ElementsAre("0,0 line1", "1,0 line4"));
     EXPECT_THAT(textsOf(unplacedLines(lines, grid)), ElementsAre("0", "2", "3"));
 }
@@ -86,6 +86,15 @@ TEST(BlockGrid, TrimmingKeepsTheSideThatHoldsTheLine) {
     EXPECT_EQ(trimBox(kBottomLeft, kBox, {60, -20, 120, 40}), (PixelBox{0, 0, 60, 100}));
     EXPECT_EQ(trimBox(kBottomLeft, kBox, {40, -20, 60, 40}), (PixelBox{0, 40, 100, 100}));
     EXPECT_EQ(trimBox(kTopLeft, kBox, {10, 10, 60, 60}), std::nullopt);
+}
+
+TEST(BlockGrid, ALineThatNoTrimmedPartHoldsKeepsABoxOfItsOwn) {
+    constexpr PixelBox kLine{40, 40, 60, 60};
+    constexpr PixelBox kCell{50, 0, 150, 100};
+    Boundaries known;
+    const Boxes boxes = trimCellBoxes({{0, 0, 100, 100}}, {kLine}, {kCell}, known);
+    EXPECT_THAT(boxes, ElementsAre(kLine, kCell));
+    EXPECT_EQ(known.columns.indexOf(kLine.left), 0);
 }
 
 TEST(BlockGrid, OnAnyLayoutCellsNeverOverlapAndEachLineHasOne) {

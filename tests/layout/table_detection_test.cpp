@@ -161,6 +161,17 @@ TEST(TableDetection, APageWithoutTextHasNoTables) {
     EXPECT_THAT(page.cells, IsEmpty());
 }
 
+TEST(TableDetection, ACellRuledOverAndOverIsOneCell) {
+    const std::string cell = drawGrid(fillLine, {100, 200}, {50, 80});
+    std::string drawing;
+    for (int copy = 0; copy < 12'500; ++copy)
+        drawing += cell;
+
+    const Detected page = detect(drawing);
+    EXPECT_THAT(boxesOf(page.cells), ElementsAre(PixelBox{100, 50, 200, 80}));
+    EXPECT_THAT(page.marks, Each(Table));
+}
+
 TEST(TableDetection, GivesUpPastThePointLimits) {
     EXPECT_EQ(detect(drawGrid(strokeLine, steps(20, 10), steps(20, 10))).cells.size(), 19 * 19);
     EXPECT_EQ(detect(drawGrid(fillLine, steps(50, 10), steps(40, 10))).cells.size(), 49 * 39);
