@@ -13,6 +13,10 @@ struct WordPart {
     const char* kind;  ///< what sets its content type apart
 };
 
+/// The order in which documents declare the image formats that they hold.
+constexpr MediaType kImageTypes[] = {MediaType::Jpeg, MediaType::Png,  MediaType::Gif, MediaType::Wmf,
+                                     MediaType::Emf,  MediaType::Tiff, MediaType::Pict};
+
 constexpr WordPart kWordParts[] = {
     {kStylesPart, "styles"},          {kSettingsPart, "settings"},   {kWebSettingsPart, "webSettings"},
     {kDocumentPart, "document.main"}, {kFontTablePart, "fontTable"},
@@ -35,7 +39,10 @@ void declareOptionalPart(ContentTypes& types, const CXmlRelItem& item) {
 }  // namespace
 
 void declareContentTypes(ContentTypes& types, const COgDMLImageList& images, const CXmlRelItemArray& relationships) {
-    images.addImageDefaults(types);
+    for (const MediaType type : kImageTypes) {
+        if (images.holds(type))
+            types.addImageDefault(type);
+    }
     types.addXmlDefaults();
     types.addOverride(kAppPropertiesPart, content_type::kAppProperties);
     types.addOverride(kCorePropertiesPart, content_type::kCoreProperties);

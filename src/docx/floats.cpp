@@ -86,6 +86,7 @@ void writeAnchorGraphic(COgXmlElement& anchor, std::unique_ptr<COgDMLPicture> pi
 
 bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page, FloatHost host) {
     int stackingValue = kStackingBase;
+    bool needsShapeType = true;
     for (const CFrameInfo& frame : page.getFrameList()) {
         if (isCancelled())
             return false;
@@ -97,7 +98,7 @@ bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page, F
         } else if (frame.getType() == CFrameKind::TextBox) {
             writeTextBox(addFloatRun(paragraph), frame, document_,
                          {.stackingValue = ++stackingValue,
-                          .definesShapeType = std::exchange(needsShapeType_, false),
+                          .definesShapeType = std::exchange(needsShapeType, false),
                           .leavesCell = host == FloatHost::TableCell});
         }
     }

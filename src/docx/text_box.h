@@ -7,7 +7,7 @@ namespace lumvex::docx {
 
 struct TextBoxOptions {
     int stackingValue = 0;          ///< a float covers those with smaller values
-    bool definesShapeType = false;  ///< the first text box of a document does, and the others refer to it
+    bool definesShapeType = false;  ///< the first text box of a page does, and the others refer to it
     bool leavesCell = false;        ///< it hangs from a table cell, but is placed on the page
 };
 

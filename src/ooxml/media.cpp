@@ -1,5 +1,6 @@
 #include "ooxml/media.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/file_system.h"
@@ -71,6 +72,10 @@ COOXImage* COgDMLImageList::add(const COOXImage* picture, const BRect& box) {
         return nullptr;
     image->listNumber = static_cast<int>(images_.size()) + 1;
     return images_.emplace_back(std::move(image)).get();
+}
+
+bool COgDMLImageList::holds(MediaType type) const {
+    return std::ranges::any_of(images_, [type](const auto& image) { return image->imageType == type; });
 }
 
 void COgDMLImageList::storeImages(COgXmlPackage& package, std::string_view folder) {

@@ -40,6 +40,8 @@ public:
     COOXImage* add(const COOXImage* picture, const BRect& box);
 
     bool empty() const { return images_.empty(); }
+    /// Whether one of the files is of this type.
+    bool holds(MediaType type) const;
 
     /// Registers every file as a part in `folder`, such as "word/media/". The files then belong to the package.
     void storeImages(COgXmlPackage& package, std::string_view folder);

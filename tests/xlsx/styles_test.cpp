@@ -1,4 +1,7 @@
+#include <QProcess>
+#include <clocale>
 #include <cmath>
+#include <cstring>
 
 #include "support/page_records.h"
 #include "xlsx_fixture.h"
@@ -8,6 +11,28 @@ namespace {
 
 using test::Strings;
 using XlsxStyles = test::XlsxFixture;
+
+/// Makes the C library write numbers with a decimal comma for as long as it lives. The locale is built from the
+/// system's sources, since few machines have one installed.
+class CommaLocale {
+public:
+    CommaLocale() {
+        QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", folder_.path(kName)});
+        qputenv("LOCPATH", folder_.path().toUtf8());
+        isSet_ = std::setlocale(LC_ALL, kName) && std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_ALL, "C");
+        qunsetenv("LOCPATH");
+    }
+
+    bool isSet() const { return isSet_; }
+
+private:
+    static constexpr const char* kName = "de_DE.UTF-8";
+    test::TempDir folder_;
+    bool isSet_ = false;
+};
 
 TEST_F(XlsxStyles, WritesFontsThatSpreadsheetsAccept) {
     writer.addFont({"A&B", 10.5, 0x563412, {.bold = true, .italic = true, .underline = true, .strike = true}});
@@ -21,6 +46,20 @@ TEST_F(XlsxStyles, WritesFontsThatSpreadsheetsAccept) {
     EXPECT_EQ(styles.text("//font[2]/color/@rgb"), "FF123456");
     EXPECT_EQ(styles.all("//font/name/@val"), (Strings{"Calibri", "A&B", "Calibri", "Odd", "Huge"}));
     EXPECT_EQ(styles.all("//font/sz/@val"), (Strings{"10.000000", "10.500000", "1.000000", "1.000000", "409.000000"}));
+}
+
+TEST_F(XlsxStyles, WritesDecimalsWithAPointWhateverTheLocale) {
+    const CommaLocale locale;
+    if (!locale.isSet())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    writer.addFont({"Arial", 10.5});
+    sheet.setSize(1, 1);
+    sheet.setRowHeight(0, 425);
+    const test::Archive archive = save();
+
+    EXPECT_EQ(archive.xml("xl/styles.xml").all("//font/sz/@val"), (Strings{"10.000000", "10.500000"}));
+    EXPECT_EQ(archive.xml("xl/worksheets/sheet1.xml").all("//@defaultRowHeight | //@ht"),
+              (Strings{"15.000000", "21.250000"}));
 }
 
 TEST_F(XlsxStyles, ACellFormatPointsAtItsFillAndItsBorders) {
