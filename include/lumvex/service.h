@@ -73,8 +73,8 @@ struct ServiceTable {
     /** Draws the crop box of a page, counted from 1, on white at 150 dpi. A null or empty password is none.
      *
      *  Returns *width x *height pixels of three bytes (red, green, blue), the top row first and without padding.
-     * Release them with free(). Returns null, and leaves *width and *height alone, when the document does not open, has
-     * no such page, or the page is too large to draw. */
+     *  Release them with free(). Returns null, and leaves *width and *height alone, when the document does not open,
+     *  has no such page, or the page is too large to draw. */
     unsigned char* (*renderPage)(ServiceTable* service, const char* path, int page, const char* ownerPassword,
                                  const char* userPassword, int* width, int* height);
 

@@ -47,13 +47,6 @@ char32_t valueOf(std::string_view sequence) {
     return value;
 }
 
-void appendUtf16(QString& text, char32_t codePoint) {
-    if (QChar::requiresSurrogates(codePoint))
-        text.append(QChar(QChar::highSurrogate(codePoint))).append(QChar(QChar::lowSurrogate(codePoint)));
-    else
-        text.append(QChar(static_cast<char16_t>(codePoint)));
-}
-
 /// Takes the character at the start of `bytes`; nothing, and no byte, unless a sound sequence stands there.
 std::optional<char32_t> takeCharacter(std::string_view& bytes) {
     const std::size_t length = bytes.empty() ? 0 : sequenceLength(bytes.front());
@@ -81,6 +74,13 @@ QString decodeUnchecked(std::string_view bytes, LengthOf lengthOf) {
 }
 
 }  // namespace
+
+void appendUtf16(QString& text, char32_t codePoint) {
+    if (QChar::requiresSurrogates(codePoint))
+        text.append(QChar(QChar::highSurrogate(codePoint))).append(QChar(QChar::lowSurrogate(codePoint)));
+    else
+        text.append(QChar(static_cast<char16_t>(codePoint)));
+}
 
 void appendUtf8(std::string& bytes, char32_t codePoint) {
     if (!isCharacter(codePoint))

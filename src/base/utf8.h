@@ -17,6 +17,8 @@ inline std::string_view viewOf(const QByteArray& array) {
 
 /// Appends one character as UTF-8. A surrogate or a value beyond U+10FFFF becomes U+FFFD.
 void appendUtf8(std::string& bytes, char32_t codePoint);
+/// Appends one character as UTF-16: a surrogate pair beyond U+FFFF, otherwise one unit, a lone surrogate included.
+void appendUtf16(QString& text, char32_t codePoint);
 /// Appends UTF-16 text as UTF-8. A surrogate pair becomes one sequence, and a lone surrogate U+FFFD.
 void appendUtf8(std::string& bytes, QStringView text);
 

@@ -2,6 +2,7 @@
 #include "service/engine.h"
 #include "service/image_regions.h"
 #include "service/layout_output.h"
+#include "service/region_images.h"
 
 namespace lumvex {
 
@@ -21,7 +22,7 @@ bool CConvertEngine::convertPageToEpub(int position, int page, const ConvertOpti
         epub_.addPicture(picture.pixelBox, picture.imagePath, picture.imageFile, kPageDpi, behindText);
     };
     epub_.setPageSize(position, kPageDpi, data.box.right, data.box.bottom);
-    addPicture(saveBackground(QString::asprintf("bg%03d%05d.jpg", page, 1)), true);
+    addPicture(saveBackground(backgroundFileName(page)), true);
     for (const ImageRegion& region : std::as_const(data.regions)) {
         if (isCancelled())
             return false;

@@ -21,8 +21,4 @@ QList<ImageRegion> collectImageRegions(fz_marked_display_list& list, const Regio
 /// Moves the lines that lie inside a frame region into it. A frame that gets none is plain graphics.
 void moveLinesIntoRegions(QList<TextLine>& lines, QList<ImageRegion>& regions);
 
-inline fz_rect toFzRect(const PointBox& box) {
-    return {box.x0, box.y0, box.x1, box.y1};
-}
-
 }  // namespace lumvex

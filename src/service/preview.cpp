@@ -1,7 +1,6 @@
 #include "service/preview.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -67,7 +66,7 @@ std::optional<Preview> renderPreview(const std::string& path, int page, const Pa
 
     const size_t rowBytes = image.width() * kBytesPerPixel;
     const size_t rows = image.height();
-    MemBlock<unsigned char> pixels(static_cast<unsigned char*>(std::malloc(rowBytes * rows)));
+    MemBlock<unsigned char> pixels(static_cast<unsigned char*>(memAlloc(rowBytes * rows)));
     if (!pixels)
         return std::nullopt;
     for (size_t y = 0; y < rows; ++y)

@@ -23,7 +23,7 @@ struct Passwords {
 struct Preview {
     int width = 0;
     int height = 0;
-    MemBlock<unsigned char> pixels{};  ///< RGB rows without padding, from `malloc`
+    MemBlock<unsigned char> pixels{};  ///< RGB rows without padding, for the host to release with `free`
 };
 
 /// The crop box of a page, counted from 1, at 150 dpi. Nothing when there is no such page or it cannot be drawn.

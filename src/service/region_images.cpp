@@ -10,7 +10,6 @@
 #include "pdf/replay.h"
 #include "pdf/split_device.h"
 #include "service/image_formats.h"
-#include "service/image_regions.h"
 
 namespace lumvex {
 namespace {
@@ -19,12 +18,18 @@ constexpr float kRegionDpi = 150;
 constexpr float kPictureSidePoints = 10;
 
 fz_irect pixelsOf(const PointBox& box, float dpi) {
-    return fz_round_rect(fz_transform_rect(toFzRect(box), zoomTo(dpi)));
+    const fz_rect points = {box.x0, box.y0, box.x1, box.y1};
+    return fz_round_rect(fz_transform_rect(points, zoomTo(dpi)));
+}
+
+/// The name of a page's picture in the work folder; number 1 is its background.
+QString workFileStem(int page, int number) {
+    return QString::asprintf("bg%03d%05d", page, number);
 }
 
 QString fileNameOf(int page, int number, const RegionFiles& files) {
-    const QString stem = files.name ? *files.name + QString::asprintf("-%04d(%d)", page, number)
-                                    : QString::asprintf("bg%03d%05d", page, number + 1);
+    const QString stem =
+        files.name ? *files.name + QString::asprintf("-%04d(%d)", page, number) : workFileStem(page, number + 1);
     return stem + '.' + files.format;
 }
 
@@ -67,6 +72,10 @@ PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const
 }
 
 }  // namespace
+
+QString backgroundFileName(int page) {
+    return workFileStem(page, 1) + ".jpg";
+}
 
 bool isTooLargeToDraw(const fz_rect& region, const fz_rect& page) {
     // Within this bound a region takes about as much memory as its page does at 300 dpi.

@@ -18,6 +18,9 @@ struct RegionFiles {
     QString format = "jpg";
 };
 
+/// The name of the page's background beside the unnamed pictures of its regions: "bg00300001.jpg" for page 3.
+QString backgroundFileName(int page);
+
 enum class RegionLook {
     Alone,  ///< its own nodes, unclipped and on white
     /// Its own nodes within their clips and masks, and the background around them. The picture is opaque, so it has to

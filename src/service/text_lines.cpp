@@ -8,6 +8,7 @@
 
 #include "base/job_state.h"
 #include "base/units.h"
+#include "base/utf8.h"
 #include "pdf/pixmap.h"
 #include "service/font_names.h"
 
@@ -33,15 +34,13 @@ bool overprints(const fz_text_char& later, const fz_text_char& earlier) {
     return std::abs(moved) <= (1 - kOverprintShare) * (dx * dx + dy * dy);
 }
 
+/// Each UTF-16 unit of the character gets the box.
 void appendCharacter(TextSpan& span, int code, const PixelBox& box) {
-    const uint valid = code >= 0 && code <= QChar::LastValidCodePoint ? code : QChar::ReplacementCharacter;
-    if (QChar::requiresSurrogates(valid)) {
-        span.text.append(QChar(QChar::highSurrogate(valid))).append(QChar(QChar::lowSurrogate(valid)));
-        span.charBoxes << box << box;
-    } else {
-        span.text.append(QChar(valid));
+    const char32_t valid = code >= 0 && code <= QChar::LastValidCodePoint ? code : QChar::ReplacementCharacter;
+    appendUtf16(span.text, valid);
+    if (QChar::requiresSurrogates(valid))
         span.charBoxes << box;
-    }
+    span.charBoxes << box;
 }
 
 class SpanBuilder {
