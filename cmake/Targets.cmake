@@ -2,7 +2,8 @@
 #
 # Makes the static library of one folder under src/. Its headers are included as "<folder>/name.h", through an include
 # directory that holds nothing but a link to the folder. So only a target that links the library can see them, and an
-# include against the layering fails to compile.
+# include against the layering fails to compile. MuPDF's headers lie where every compiler looks, so a folder that does
+# not link pdf finds stand-ins there first, which stop the build.
 function(lumvex_library folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PUBLIC;PRIVATE")
     set(headers ${PROJECT_BINARY_DIR}/headers/${folder})
@@ -12,6 +13,9 @@ function(lumvex_library folder)
     add_library(${folder} STATIC ${arg_SOURCES})
     target_include_directories(${folder} PUBLIC ${headers})
     target_link_libraries(${folder} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    if(NOT pdf IN_LIST arg_PUBLIC AND NOT pdf IN_LIST arg_PRIVATE AND NOT folder STREQUAL pdf)
+        target_include_directories(${folder} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/no-mupdf)
+    endif()
 endfunction()
 
 # lumvex_test(<folder> SOURCES <file>... [LIBRARIES <library>...])
