@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/number_text.h"
 #include "epub/book_paths.h"
 
 namespace lumvex::epub {
@@ -36,7 +37,7 @@ void writeNcxDocTitle(COgXmlElement& root, const QString& title) {
 }
 
 void writeNavPoint(COgXmlElement& map, int number) {
-    COgXmlElement& point = map.add("navPoint", {{"id", "navpoint-" + std::to_string(number)}, {"playOrder", number}});
+    COgXmlElement& point = map.add("navPoint", {{"id", "navpoint-" + intToString(number)}, {"playOrder", number}});
     point.add("navLabel").add("text").addText(pageName(number));
     point.add("content", {{"src", pageAddress(number)}});
 }

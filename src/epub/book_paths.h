@@ -14,7 +14,7 @@ inline constexpr const char* kTitlePageAddress = "titlepage.html";
 
 /// "page-007" for ("page", 7).
 inline std::string numberedName(const std::string& stem, int number) {
-    return stem + '-' + QString::number(number).rightJustified(3, u'0').toStdString();
+    return QString::asprintf("%s-%03d", stem.c_str(), number).toStdString();
 }
 
 inline std::string pageName(int number) {

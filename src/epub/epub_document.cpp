@@ -1,9 +1,10 @@
 #include "epub/epub_document.h"
 
+#include <string>
 #include <string_view>
-#include <utility>
 
 #include "epub/book_index.h"
+#include "epub/book_paths.h"
 #include "epub/page_markup.h"
 
 namespace lumvex {
@@ -41,20 +42,21 @@ td {
 padding: 0px;
 })css";
 
-constexpr std::string_view kContainer =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<container xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" version=\"1.0\">\n"
-    "\t<rootfiles>\n"
-    "\t\t<rootfile full-path=\"OPS/zo.opf\" media-type=\"application/oebps-package+xml\"/>\n"
-    "\t</rootfiles>\n"
-    "</container>";
+constexpr const char* kMediaTypePart = "mimetype";
+constexpr const char* kMediaType = "application/epub+zip";
+constexpr const char* kContainerPart = "META-INF/container.xml";
 
-/// Readers recognise a book by its first member.
-constexpr std::pair<std::string_view, std::string_view> kFixedParts[] = {
-    {"mimetype", "application/epub+zip"},
-    {"OPS/css/style.css", kStyleSheet},
-    {"META-INF/container.xml", kContainer},
-};
+/// Tells a reader where the package document lies.
+std::string containerText() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<container xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" version=\"1.0\">\n"
+           "\t<rootfiles>\n"
+           "\t\t<rootfile full-path=\"" +
+           epub::partName(epub::kPackageDocumentAddress) +
+           "\" media-type=\"application/oebps-package+xml\"/>\n"
+           "\t</rootfiles>\n"
+           "</container>";
+}
 
 }  // namespace
 
@@ -63,8 +65,10 @@ SaveResult CEpubDocument::save(const QString& target) const {
 }
 
 void CEpubDocument::writeParts(COgXmlPackage& package) const {
-    for (const auto& [name, text] : kFixedParts)
-        package.writePart(name, text);
+    // Readers recognise a book by its first member.
+    package.writePart(kMediaTypePart, kMediaType);
+    package.writePart(epub::partName(epub::kStyleSheetAddress), kStyleSheet);
+    package.writePart(kContainerPart, containerText());
     epub::writeNcx(package, *this);
     epub::writeOpf(package, *this);
     epub::writePages(package, *this);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/job_state.h"
+#include "base/number_text.h"
 #include "epub/book_paths.h"
 #include "epub/css.h"
 #include "epub/table_markup.h"
@@ -19,7 +20,7 @@ enum class Layer { BehindText = -1, AboveText = 10000, TextBox = 20000 };
 
 COgXmlElement& addPlacedBlock(COgXmlElement& parent, const BRect& box, Layer layer) {
     const std::string style = "position:absolute; top:" + toEms(box.top) + "; left:" + toEms(box.left) +
-                              "; padding-top:6px; z-index:" + std::to_string(static_cast<int>(layer)) + ';';
+                              "; padding-top:6px; z-index:" + intToString(static_cast<int>(layer)) + ';';
     return parent.add("div", {{"style", style}});
 }
 

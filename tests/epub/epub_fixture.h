@@ -38,10 +38,7 @@ protected:
     /// Saves the book, which must give a sound package and leave no work file.
     Archive save() {
         EXPECT_TRUE(writer.save(target));
-        EXPECT_EQ(workDir.files(), Strings{});
-        Archive archive(target);
-        EXPECT_EQ(archive.faults(), Strings{});
-        return archive;
+        return savedPackage(target, workDir);
     }
 
     Xml savePage() { return save().xml("OPS/page-001.html"); }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
 namespace lumvex::test {
 namespace {
 
@@ -65,6 +67,13 @@ std::vector<std::string> Archive::faults() const {
         }
     }
     return found;
+}
+
+Archive savedPackage(const QString& path, const TempDir& workDir) {
+    EXPECT_EQ(workDir.files(), std::vector<std::string>{});
+    Archive archive(path);
+    EXPECT_EQ(archive.faults(), std::vector<std::string>{});
+    return archive;
 }
 
 }  // namespace lumvex::test

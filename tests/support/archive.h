@@ -31,4 +31,8 @@ private:
     std::shared_ptr<TempDir> members_ = std::make_shared<TempDir>();
 };
 
+/// The package that a save has just written to `path`. The test fails unless it is sound and the save left nothing in
+/// `workDir`.
+Archive savedPackage(const QString& path, const TempDir& workDir);
+
 }  // namespace lumvex::test

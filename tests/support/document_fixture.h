@@ -73,10 +73,7 @@ protected:
     /// Saves the document, which must give a sound package and leave no work file.
     Archive save() {
         EXPECT_EQ(writer.save(target), SaveResult::Saved);
-        EXPECT_EQ(workDir.files(), Strings{});
-        Archive archive(target);
-        EXPECT_EQ(archive.faults(), Strings{});
-        return archive;
+        return savedPackage(target, workDir);
     }
 
     TempDir workDir;
