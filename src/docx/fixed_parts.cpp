@@ -103,19 +103,19 @@ void writeDocProps(COgXmlPackage& package, int pageCount) {
 }
 
 void writeWebSettings(COgXmlPackage& package) {
-    package.writeXmlPart(kWebSettingsPart, "w:webSettings", {xmlns::kR, xmlns::kW},
+    package.writeXmlPart(partName(kWebSettingsPath), "w:webSettings", {xmlns::kR, xmlns::kW},
                          [](COgXmlElement& settings) { addFlag(settings, "w:optimizeForBrowser"); });
 }
 
 void writeFontTable(COgXmlPackage& package, const CDocumentBase& document) {
-    package.writeXmlPart(kFontTablePart, "w:fonts", {xmlns::kR, xmlns::kW}, [&](COgXmlElement& fonts) {
+    package.writeXmlPart(partName(kFontTablePath), "w:fonts", {xmlns::kR, xmlns::kW}, [&](COgXmlElement& fonts) {
         for (int index = 0; index < document.getTextAttrCount(); ++index)
             writeFont(fonts, document.getTextAttrInfo(index)->getFontName());
     });
 }
 
 void writeSettings(COgXmlPackage& package) {
-    package.writeXmlPart(kSettingsPart, "w:settings",
+    package.writeXmlPart(partName(kSettingsPath), "w:settings",
                          {xmlns::kO, xmlns::kR, xmlns::kM, xmlns::kV, xmlns::kW10, xmlns::kW, xmlns::kSl},
                          fillSettings);
 }

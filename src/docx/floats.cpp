@@ -60,9 +60,9 @@ COgXmlElement& writeAnchor(COgXmlElement& run, const CLineInfo& item, int stacki
 }
 
 void addImageRelationship(COOXImage& media, CXmlRelItemArray& relationships) {
-    const std::string id = relationships.add(RelationshipType::Image, "media/" + mediaName(media));
+    const std::string id = relationships.add(RelationshipType::Image, kMediaFolder + mediaName(media));
     media.relationshipId = QString::fromStdString(id);
-    media.sourcePart = QString::fromLatin1(kDocumentPart);
+    media.sourcePart = QString::fromStdString(partName(kDocumentPath));
 }
 
 std::unique_ptr<COgDMLPicture> createPicture(const CLineInfo& item, const COOXImage& media) {
