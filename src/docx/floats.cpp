@@ -17,6 +17,7 @@ namespace {
 /// The floats of every page count up from here.
 constexpr int kStackingBase = 251624960;
 
+/// Through a quotient in floating point, truncated, so that some lengths come out one EMU short of `twipsToEmu`.
 Emu emuOf(double twips) {
     return static_cast<Emu>(twips / kTwipsPerInch * kEmuPerInch);
 }
