@@ -7,7 +7,7 @@
 namespace lumvex::docx {
 namespace {
 
-constexpr const char* kTimestamp = "2012-08-21T07:17:39Z";
+constexpr const char* kDocumentDate = "2012-08-21T07:17:39Z";
 
 void fillAppProperties(COgXmlElement& properties, int pageCount) {
     properties.addTextElements({{"Pages", pageCount},
@@ -96,8 +96,8 @@ void writeDocProps(COgXmlPackage& package, int pageCount) {
     writeCoreProperties(package, {{"dc:title", ""},
                                   {"dc:creator", kAuthorName},
                                   {"cp:revision", 2},
-                                  {"dcterms:created", kTimestamp},
-                                  {"dcterms:modified", kTimestamp},
+                                  {"dcterms:created", kDocumentDate},
+                                  {"dcterms:modified", kDocumentDate},
                                   {"cp:version", 1}});
     writeCustomProperties(package);
 }
