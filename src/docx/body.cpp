@@ -132,7 +132,7 @@ bool writeBody(COgXmlElement& body, const CDocumentBase& document, FloatWriter& 
 
 void writeDocument(COgXmlPackage& package, const CDocumentBase& document, FloatWriter& floats) {
     using namespace xmlns;
-    package.writeXmlPart(kDocumentPart, "w:document", {kVe, kO, kR, kM, kV, kWp, kW10, kW, kWne},
+    package.writeXmlPart(partName(kDocumentPath), "w:document", {kVe, kO, kR, kM, kV, kWp, kW10, kW, kWne},
                          [&](COgXmlElement& root) { return writeBody(root.add("w:body"), document, floats); });
 }
 

@@ -9,7 +9,7 @@ namespace lumvex::docx {
 namespace {
 
 struct WordPart {
-    const char* name;
+    const char* path;
     const char* kind;  ///< what sets its content type apart
 };
 
@@ -18,8 +18,8 @@ constexpr MediaType kImageTypes[] = {MediaType::Jpeg, MediaType::Png,  MediaType
                                      MediaType::Emf,  MediaType::Tiff, MediaType::Pict};
 
 constexpr WordPart kWordParts[] = {
-    {kStylesPart, "styles"},          {kSettingsPart, "settings"},   {kWebSettingsPart, "webSettings"},
-    {kDocumentPart, "document.main"}, {kFontTablePart, "fontTable"},
+    {kStylesPath, "styles"},          {kSettingsPath, "settings"},   {kWebSettingsPath, "webSettings"},
+    {kDocumentPath, "document.main"}, {kFontTablePath, "fontTable"},
 };
 
 std::string wordContentType(const std::string& kind) {
@@ -28,10 +28,11 @@ std::string wordContentType(const std::string& kind) {
 
 void declareOptionalPart(ContentTypes& types, const CXmlRelItem& item) {
     switch (item.type) {
-        case RelationshipType::Numbering: return types.addOverride(kNumberingPart, wordContentType("numbering"));
-        case RelationshipType::Header: return types.addOverride("word/" + item.target, wordContentType("header"));
-        case RelationshipType::Footer: return types.addOverride("word/" + item.target, wordContentType("footer"));
-        case RelationshipType::Theme: return types.addOverride(kThemePart, content_type::kTheme);
+        case RelationshipType::Numbering:
+            return types.addOverride(partName(kNumberingPath), wordContentType("numbering"));
+        case RelationshipType::Header: return types.addOverride(partName(item.target), wordContentType("header"));
+        case RelationshipType::Footer: return types.addOverride(partName(item.target), wordContentType("footer"));
+        case RelationshipType::Theme: return types.addOverride(partName(kThemePath), content_type::kTheme);
         default: return;
     }
 }
@@ -47,7 +48,7 @@ void declareContentTypes(ContentTypes& types, const COgDMLImageList& images, con
     types.addOverride(kAppPropertiesPart, content_type::kAppProperties);
     types.addOverride(kCorePropertiesPart, content_type::kCoreProperties);
     for (const WordPart& part : kWordParts)
-        types.addOverride(part.name, wordContentType(part.kind));
+        types.addOverride(partName(part.path), wordContentType(part.kind));
     for (const CXmlRelItem& item : relationships.items())
         declareOptionalPart(types, item);
 }

@@ -17,16 +17,16 @@ void writePackageRelationships(COgXmlPackage& package) {
     CXmlRelItemArray relationships(kPackageRelationshipsPart);
     relationships.add(RelationshipType::CoreProperties, kCorePropertiesPart);
     relationships.add(RelationshipType::ExtendedProperties, kAppPropertiesPart);
-    relationships.add(RelationshipType::OfficeDocument, kDocumentPart);
+    relationships.add(RelationshipType::OfficeDocument, partName(kDocumentPath));
     relationships.write(package);
 }
 
 CXmlRelItemArray createDocumentRelationships() {
-    CXmlRelItemArray relationships(kDocumentRelationshipsPart);
-    relationships.add(RelationshipType::WebSettings, "webSettings.xml");
-    relationships.add(RelationshipType::FontTable, "fontTable.xml");
-    relationships.add(RelationshipType::Settings, "settings.xml");
-    relationships.add(RelationshipType::Styles, "styles.xml");
+    CXmlRelItemArray relationships(partName(kDocumentRelsPath));
+    relationships.add(RelationshipType::WebSettings, kWebSettingsPath);
+    relationships.add(RelationshipType::FontTable, kFontTablePath);
+    relationships.add(RelationshipType::Settings, kSettingsPath);
+    relationships.add(RelationshipType::Styles, kStylesPath);
     return relationships;
 }
 
@@ -51,9 +51,9 @@ void CDocxWriter::writeParts(COgXmlPackage& package) const {
 
     // Only drawings use the theme.
     if (!images.empty()) {
-        relationships.add(RelationshipType::Theme, "theme/theme1.xml");
-        images.storeImages(package, "word/media/");
-        COgDMLThemeWriter().writeTheme(package, kThemePart);
+        relationships.add(RelationshipType::Theme, kThemePath);
+        images.storeImages(package, partName(kMediaFolder));
+        COgDMLThemeWriter().writeTheme(package, partName(kThemePath));
     }
     relationships.write(package);
     writeContentTypes(package, [&](ContentTypes& types) { declareContentTypes(types, images, relationships); });

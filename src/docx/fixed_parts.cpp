@@ -7,7 +7,7 @@
 namespace lumvex::docx {
 namespace {
 
-constexpr const char* kTimestamp = "2012-08-21T07:17:39Z";
+constexpr const char* kDocumentDate = "2012-08-21T07:17:39Z";
 
 void fillAppProperties(COgXmlElement& properties, int pageCount) {
     properties.addTextElements({{"Pages", pageCount},
@@ -96,26 +96,26 @@ void writeDocProps(COgXmlPackage& package, int pageCount) {
     writeCoreProperties(package, {{"dc:title", ""},
                                   {"dc:creator", kAuthorName},
                                   {"cp:revision", 2},
-                                  {"dcterms:created", kTimestamp},
-                                  {"dcterms:modified", kTimestamp},
+                                  {"dcterms:created", kDocumentDate},
+                                  {"dcterms:modified", kDocumentDate},
                                   {"cp:version", 1}});
     writeCustomProperties(package);
 }
 
 void writeWebSettings(COgXmlPackage& package) {
-    package.writeXmlPart(kWebSettingsPart, "w:webSettings", {xmlns::kR, xmlns::kW},
+    package.writeXmlPart(partName(kWebSettingsPath), "w:webSettings", {xmlns::kR, xmlns::kW},
                          [](COgXmlElement& settings) { addFlag(settings, "w:optimizeForBrowser"); });
 }
 
 void writeFontTable(COgXmlPackage& package, const CDocumentBase& document) {
-    package.writeXmlPart(kFontTablePart, "w:fonts", {xmlns::kR, xmlns::kW}, [&](COgXmlElement& fonts) {
+    package.writeXmlPart(partName(kFontTablePath), "w:fonts", {xmlns::kR, xmlns::kW}, [&](COgXmlElement& fonts) {
         for (int index = 0; index < document.getTextAttrCount(); ++index)
             writeFont(fonts, document.getTextAttrInfo(index)->getFontName());
     });
 }
 
 void writeSettings(COgXmlPackage& package) {
-    package.writeXmlPart(kSettingsPart, "w:settings",
+    package.writeXmlPart(partName(kSettingsPath), "w:settings",
                          {xmlns::kO, xmlns::kR, xmlns::kM, xmlns::kV, xmlns::kW10, xmlns::kW, xmlns::kSl},
                          fillSettings);
 }

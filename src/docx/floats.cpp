@@ -17,6 +17,7 @@ namespace {
 /// The floats of every page count up from here.
 constexpr int kStackingBase = 251624960;
 
+/// Through a quotient in floating point, truncated, so that some lengths come out one EMU short of `twipsToEmu`.
 Emu emuOf(double twips) {
     return static_cast<Emu>(twips / kTwipsPerInch * kEmuPerInch);
 }
@@ -60,9 +61,9 @@ COgXmlElement& writeAnchor(COgXmlElement& run, const CLineInfo& item, int stacki
 }
 
 void addImageRelationship(COOXImage& media, CXmlRelItemArray& relationships) {
-    const std::string id = relationships.add(RelationshipType::Image, "media/" + mediaName(media));
+    const std::string id = relationships.add(RelationshipType::Image, kMediaFolder + mediaName(media));
     media.relationshipId = QString::fromStdString(id);
-    media.sourcePart = QString::fromLatin1(kDocumentPart);
+    media.sourcePart = QString::fromStdString(partName(kDocumentPath));
 }
 
 std::unique_ptr<COgDMLPicture> createPicture(const CLineInfo& item, const COOXImage& media) {

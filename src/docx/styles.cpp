@@ -190,7 +190,7 @@ void writeCharacterStyle(COgXmlElement& styles, const CTextAttrInfo& attributes,
 }  // namespace
 
 void writeStyles(COgXmlPackage& package, const CDocumentBase& document) {
-    package.writeXmlPart(kStylesPart, "w:styles", {xmlns::kR, xmlns::kW}, [&](COgXmlElement& styles) {
+    package.writeXmlPart(partName(kStylesPath), "w:styles", {xmlns::kR, xmlns::kW}, [&](COgXmlElement& styles) {
         writeDocumentDefaults(styles);
         writeDefaultStyles(styles);
         for (int index = 0; index < document.getParaAttCount(); ++index)

@@ -18,10 +18,6 @@ namespace {
 constexpr float kDocxMinParagraphTwips = 14;
 constexpr float kPptxMinParagraphTwips = 10;
 
-int twipsFromPixels(double pixels, float dpi) {
-    return roundToPixel(pixels * kTwipsPerInch / dpi);
-}
-
 BRect scaledBox(const BRect& box, double scale) {
     const auto edge = [scale](int twips) { return truncateToInt(twips * scale); };
     return {edge(box.left), edge(box.top), edge(box.right), edge(box.bottom)};

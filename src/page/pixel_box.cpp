@@ -16,4 +16,8 @@ int pointsFromPixels(int pixels, float dpi) {
     return roundToPixel(static_cast<double>(pixels) * kPointsPerInch / dpi);
 }
 
+int twipsFromPixels(int pixels, float dpi) {
+    return roundToPixel(static_cast<double>(pixels) * kTwipsPerInch / dpi);
+}
+
 }  // namespace lumvex

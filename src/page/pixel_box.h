@@ -59,6 +59,8 @@ int roundToPixel(double value);
 int pixelsFromPoints(float points, float dpi);
 /// The other way, rounded alike.
 int pointsFromPixels(int pixels, float dpi);
+/// `pixels` at `dpi` as twips, rounded alike.
+int twipsFromPixels(int pixels, float dpi);
 
 }  // namespace lumvex
 

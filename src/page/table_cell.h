@@ -35,6 +35,7 @@ struct TableCell {
     Argb fillColor = 0;  ///< 0 for no fill
 };
 
+/// Moves the boxes of `cells`.
 inline void offsetTableCells(QList<TableCell>& cells, int dx, int dy) {
     for (TableCell& cell : cells)
         cell.box = cell.box.translated(dx, dy);

@@ -18,6 +18,8 @@ namespace {
 
 using enum PptxPartKind;
 
+constexpr const char* kDocumentDate = "2010-06-24T10:54:49Z";
+
 void writeAppProps(COgXmlPackage& package) {
     writeAppProperties(package, [](COgXmlElement& root) {
         root.addTextElements({
@@ -41,7 +43,7 @@ void writeCoreProps(COgXmlPackage& package) {
                                   {"dc:creator", kAuthorName},
                                   {"cp:lastModifiedBy", kAuthorName},
                                   {"cp:revision", 1},
-                                  {"dcterms:modified", "2010-06-24T10:54:49Z"}});
+                                  {"dcterms:modified", kDocumentDate}});
 }
 
 void writePackageRels(COgXmlPackage& package) {
