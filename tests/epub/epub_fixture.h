@@ -13,8 +13,6 @@
 
 namespace lumvex::test {
 
-using Strings = std::vector<std::string>;
-
 /// A book of one empty A4 page.
 class EpubFixture : public testing::Test {
 protected:

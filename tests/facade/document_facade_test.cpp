@@ -10,8 +10,6 @@
 namespace lumvex::test {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 constexpr float kDpi = 300;
 
 /// A grid with a row for each line.

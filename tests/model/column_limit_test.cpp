@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "model/column_limit.h"
+#include "support/files.h"
 #include "support/page_records.h"
 
 namespace lumvex::test {
 namespace {
-
-using Strings = std::vector<std::string>;
 
 constexpr BorderSide kRule{0xFF000000, BorderStyle::Thin};
 

@@ -5,12 +5,12 @@
 #include "base/job_state.h"
 #include "ooxml/dml_writer.h"
 #include "ooxml/xml_document.h"
+#include "support/files.h"
 #include "support/xml.h"
 
 namespace lumvex::test {
 namespace {
 
-using Strings = std::vector<std::string>;
 using enum DMLHostKind;
 
 class DmlWriter : public testing::Test {

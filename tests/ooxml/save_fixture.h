@@ -9,7 +9,6 @@
 
 namespace lumvex::test {
 
-using Strings = std::vector<std::string>;
 using WriteParts = std::function<void(COgXmlPackage&)>;
 
 /// A work folder, and a target that holds an older document.

@@ -70,9 +70,9 @@ std::vector<std::string> Archive::faults() const {
 }
 
 Archive savedPackage(const QString& path, const TempDir& workDir) {
-    EXPECT_EQ(workDir.files(), std::vector<std::string>{});
+    EXPECT_EQ(workDir.files(), Strings{});
     Archive archive(path);
-    EXPECT_EQ(archive.faults(), std::vector<std::string>{});
+    EXPECT_EQ(archive.faults(), Strings{});
     return archive;
 }
 

@@ -14,8 +14,6 @@
 
 namespace lumvex::test {
 
-using Strings = std::vector<std::string>;
-
 /// A document of two A4 pages with empty frames, one paragraph style and one character style.
 template <typename Writer>
 class DocumentFixture : public testing::Test {

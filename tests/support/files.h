@@ -12,6 +12,8 @@ void PrintTo(const QString& text, std::ostream* out);
 
 namespace lumvex::test {
 
+using Strings = std::vector<std::string>;
+
 /// A fresh folder that goes, with all it holds, when the object does.
 class TempDir {
 public:
@@ -22,8 +24,8 @@ public:
     QString write(const QString& name, std::string_view bytes) const;
 
     /// Every file below the folder, as sorted relative paths.
-    std::vector<std::string> files() const { return filesBelow(path()); }
-    static std::vector<std::string> filesBelow(const QString& folder);
+    Strings files() const { return filesBelow(path()); }
+    static Strings filesBelow(const QString& folder);
 
 private:
     QTemporaryDir folder_;

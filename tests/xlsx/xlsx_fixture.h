@@ -13,8 +13,6 @@
 
 namespace lumvex::test {
 
-using Strings = std::vector<std::string>;
-
 /// A workbook of three empty sheets.
 class XlsxFixture : public testing::Test {
 protected:
@@ -35,10 +33,7 @@ protected:
     /// Saves the workbook, which must give a sound package and leave no work file.
     Archive save() {
         EXPECT_EQ(writer.save(), SaveResult::Saved);
-        EXPECT_EQ(workDir.files(), Strings{});
-        Archive archive(writer.targetPath());
-        EXPECT_EQ(archive.faults(), Strings{});
-        return archive;
+        return savedPackage(writer.targetPath(), workDir);
     }
 
     TempDir workDir;
