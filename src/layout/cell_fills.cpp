@@ -32,11 +32,13 @@ bool shadesCell(const CellCandidate& cell, const fz_display_node& area) {
     return area.filledBox && boxCoversCell(cell, area.visibleRect);
 }
 
-/// False for a panel that reaches far beyond the table on it, and for a shape in a cell of another colour.
+/// False for a panel that reaches far beyond the table on it, for a shape in a cell of another colour, and for a shape
+/// drawn over the box that shades the cell, which would show through or over that shading.
 bool isReplacedByShading(const fz_display_node& area, const std::vector<CellCandidate>& candidates) {
     double replaced = 0;
     for (const CellCandidate& cell : candidates) {
-        if (cell.hasFill && (cell.fill == area.rgba || boxCoversCell(cell, area.rect)))
+        const bool hidden = cell.fillSeq >= area.seq && boxCoversCell(cell, area.rect);
+        if (cell.hasFill && (cell.fill == area.rgba || hidden))
             replaced += sharedArea(cell.box, area.rect);
     }
     return replaced > areaOf(area.rect) / 2;
@@ -53,8 +55,10 @@ void assignCellFills(std::vector<CellCandidate>& candidates, std::vector<fz_disp
         const auto shade = std::find_if(areas.rbegin(), areas.rend(),
                                         [&](const fz_display_node* area) { return shadesCell(cell, *area); });
         cell.hasFill = shade != areas.rend();
-        if (cell.hasFill)
+        if (cell.hasFill) {
             cell.fill = (*shade)->rgba;
+            cell.fillSeq = (*shade)->seq;
+        }
     }
     for (fz_display_node* area : areas) {
         if (!isCancelled() && isReplacedByShading(*area, candidates))

@@ -134,6 +134,22 @@ TEST(TableDetection, TheTopmostBoxShadesACellAndWhatItCannotReplaceStaysGraphics
     EXPECT_THAT(std::vector(page.marks.begin(), page.marks.begin() + 4), ElementsAre(Graphics, Table, Table, Graphics));
 }
 
+TEST(TableDetection, ShadingReplacesAShapeUnderItButNotOneDrawnOverIt) {
+    const std::string shade = "1 0 0 rg " + fillRect(100, 50, 100, 30);
+    const std::string disc = "0 1 0 rg 102 52 m 198 52 l 198 78 l 102 78 l 102 60 102 55 102 52 c h f ";
+    const std::string cell = "0 G 100 50 100 30 re S ";
+
+    const Detected under = detect(disc + shade + cell);
+    ASSERT_EQ(under.cells.size(), 1);
+    EXPECT_EQ(under.cells[0].fillColor, kRed);
+    EXPECT_THAT(std::vector(under.marks.begin(), under.marks.begin() + 2), ElementsAre(Table, Table));
+
+    const Detected over = detect(shade + disc + cell);
+    ASSERT_EQ(over.cells.size(), 1);
+    EXPECT_EQ(over.cells[0].fillColor, kRed);
+    EXPECT_THAT(std::vector(over.marks.begin(), over.marks.begin() + 2), ElementsAre(Table, Graphics));
+}
+
 TEST(TableDetection, TellsRuledBoxesFromDrawings) {
     const std::pair<std::string, int> cases[] = {
         {"100 50 m 200 50 l 200 80 l 100 80 l 100 50 l h S", 1},  // back at its start before it closes
