@@ -10,6 +10,7 @@ namespace {
 // A fill that starts outside these bounds is the page's backdrop or lies off the page.
 constexpr float kNearestFill = 1;
 constexpr float kFurthestFill = 10000;
+constexpr uint8_t kOpaqueByte = 255;
 
 bool canShadeCells(const fz_rect& box) {
     return box.x1 >= kNearestFill && box.y0 >= kNearestFill && box.x0 <= kFurthestFill && box.y0 <= kFurthestFill;
@@ -27,9 +28,10 @@ bool boxCoversCell(const CellCandidate& cell, const fz_rect& box) {
     return sharedArea(cell.box, box) > areaOf(cell.box) / 2;
 }
 
-/// What a clip hides of a box shades nothing.
+/// What a clip hides of a box shades nothing. Nor does a translucent box, which the shading would make opaque, hiding
+/// what shows through it.
 bool shadesCell(const CellCandidate& cell, const fz_display_node& area) {
-    return area.filledBox && boxCoversCell(cell, area.visibleRect);
+    return area.filledBox && toColorByte(area.rgba.alpha) == kOpaqueByte && boxCoversCell(cell, area.visibleRect);
 }
 
 /// False for a panel that reaches far beyond the table on it, for a shape in a cell of another colour, and for a shape
