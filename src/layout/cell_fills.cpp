@@ -10,6 +10,7 @@ namespace {
 // A fill that starts outside these bounds is the page's backdrop or lies off the page.
 constexpr float kNearestFill = 1;
 constexpr float kFurthestFill = 10000;
+constexpr uint8_t kOpaqueByte = 255;
 
 bool canShadeCells(const fz_rect& box) {
     return box.x1 >= kNearestFill && box.y0 >= kNearestFill && box.x0 <= kFurthestFill && box.y0 <= kFurthestFill;
@@ -27,16 +28,19 @@ bool boxCoversCell(const CellCandidate& cell, const fz_rect& box) {
     return sharedArea(cell.box, box) > areaOf(cell.box) / 2;
 }
 
-/// What a clip hides of a box shades nothing.
+/// What a clip hides of a box shades nothing. Nor does a translucent box, which the shading would make opaque, hiding
+/// what shows through it.
 bool shadesCell(const CellCandidate& cell, const fz_display_node& area) {
-    return area.filledBox && boxCoversCell(cell, area.visibleRect);
+    return area.filledBox && toColorByte(area.rgba.alpha) == kOpaqueByte && boxCoversCell(cell, area.visibleRect);
 }
 
-/// False for a panel that reaches far beyond the table on it, and for a shape in a cell of another colour.
+/// False for a panel that reaches far beyond the table on it, for a shape in a cell of another colour, and for a shape
+/// drawn over the box that shades the cell, which would show through or over that shading.
 bool isReplacedByShading(const fz_display_node& area, const std::vector<CellCandidate>& candidates) {
     double replaced = 0;
     for (const CellCandidate& cell : candidates) {
-        if (cell.hasFill && (cell.fill == area.rgba || boxCoversCell(cell, area.rect)))
+        const bool hidden = cell.fillSeq >= area.seq && boxCoversCell(cell, area.rect);
+        if (cell.hasFill && (cell.fill == area.rgba || hidden))
             replaced += sharedArea(cell.box, area.rect);
     }
     return replaced > areaOf(area.rect) / 2;
@@ -53,8 +57,10 @@ void assignCellFills(std::vector<CellCandidate>& candidates, std::vector<fz_disp
         const auto shade = std::find_if(areas.rbegin(), areas.rend(),
                                         [&](const fz_display_node* area) { return shadesCell(cell, *area); });
         cell.hasFill = shade != areas.rend();
-        if (cell.hasFill)
+        if (cell.hasFill) {
             cell.fill = (*shade)->rgba;
+            cell.fillSeq = (*shade)->seq;
+        }
     }
     for (fz_display_node* area : areas) {
         if (!isCancelled() && isReplacedByShading(*area, candidates))

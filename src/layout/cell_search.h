@@ -33,6 +33,7 @@ struct CellCandidate {
     Sides<RgbaColor> borderColors{};
     RgbaColor fill = kOpaqueWhite;
     bool hasFill = false;
+    int fillSeq = 0;  ///< with `hasFill`, the `seq` of the box that gave the fill
 };
 
 /// Finds, for each point, the first cell that has it as its top left corner. The nodes of all points are marked as

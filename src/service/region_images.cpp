@@ -52,6 +52,16 @@ private:
     std::vector<std::pair<fz_display_node*, CNodeUse>> lifted_;
 };
 
+/// A region's own nodes, and the borders and shading of the tables, which its picture covers where it lies over them.
+QList<int> nodesShownWith(const fz_marked_display_list& list, const ImageRegion& region) {
+    QList<int> shown = region.nodes;
+    for (const fz_display_node& node : list.nodes) {
+        if (node.mark == CNodeUse::Table)
+            shown.append(node.seq);
+    }
+    return shown;
+}
+
 PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const ImageRegion& region, RegionLook look) {
     const fz_irect pixels = pixelsOf(region.box, kRegionDpi);
     PixmapHandle pixmap =
@@ -63,7 +73,7 @@ PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const
         for (const int seq : region.nodes)
             drawNodeAlone(context, list.nodes[seq], *device, toPixmap);
     } else {
-        const LiftedMarks lifted(list, region.nodes);
+        const LiftedMarks lifted(list, nodesShownWith(list, region));
         fz_run_marked_display_list(context, list, *device, toPixmap, fz_pixmap_bbox(context, pixmap.get()), nullptr,
                                    ReplayMode::WithoutText);
     }

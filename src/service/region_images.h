@@ -23,8 +23,8 @@ QString backgroundFileName(int page);
 
 enum class RegionLook {
     Alone,  ///< its own nodes, unclipped and on white
-    /// Its own nodes within their clips and masks, and the background around them. The picture is opaque, so it has to
-    /// show what it will cover.
+    /// Its own nodes within their clips and masks, and the background and the tables around them. The picture is
+    /// opaque, so it has to show what it will cover.
     AsOnPage,
 };
 

@@ -24,12 +24,16 @@ struct Detected {
     bool hasText = false;
 };
 
-/// Detects the tables of a 600 point square page on which `drawing` measures from the top left corner.
+/// Detects the tables of a 600 point square page on which `drawing` measures from the top left corner. The graphics
+/// state /Half fills at half opacity.
 Detected detect(const std::string& drawing, bool withText = true, float dpi = 72, int yOffset = 0) {
     const std::string content = (withText ? showText(5, 5, "x") : "") + "1 0 0 -1 0 600 cm " + drawing;
     const TempDir folder;
-    const QString path =
-        folder.write("page.pdf", PdfBuilder().addPage({.content = content, .width = 600, .height = 600}).bytes());
+    const QString path = folder.write(
+        "page.pdf",
+        PdfBuilder()
+            .addPage({.content = content, .width = 600, .height = 600, .resources = "/ExtGState<</Half<</ca 0.5>>>>"})
+            .bytes());
     const ContextHandle context = newContext();
     fz_marked_display_list list = recordPage(loadPage(openPdf(context.get(), path), 1));
 
@@ -132,6 +136,33 @@ TEST(TableDetection, TheTopmostBoxShadesACellAndWhatItCannotReplaceStaysGraphics
     ASSERT_EQ(page.cells.size(), 1);
     EXPECT_EQ(page.cells[0].fillColor, kRed);
     EXPECT_THAT(std::vector(page.marks.begin(), page.marks.begin() + 4), ElementsAre(Graphics, Table, Table, Graphics));
+}
+
+TEST(TableDetection, ShadingReplacesAShapeUnderItButNotOneDrawnOverIt) {
+    const std::string shade = "1 0 0 rg " + fillRect(100, 50, 100, 30);
+    const std::string disc = "0 1 0 rg 102 52 m 198 52 l 198 78 l 102 78 l 102 60 102 55 102 52 c h f ";
+    const std::string cell = "0 G 100 50 100 30 re S ";
+
+    const Detected under = detect(disc + shade + cell);
+    ASSERT_EQ(under.cells.size(), 1);
+    EXPECT_EQ(under.cells[0].fillColor, kRed);
+    EXPECT_THAT(std::vector(under.marks.begin(), under.marks.begin() + 2), ElementsAre(Table, Table));
+
+    const Detected over = detect(shade + disc + cell);
+    ASSERT_EQ(over.cells.size(), 1);
+    EXPECT_EQ(over.cells[0].fillColor, kRed);
+    EXPECT_THAT(std::vector(over.marks.begin(), over.marks.begin() + 2), ElementsAre(Table, Graphics));
+}
+
+TEST(TableDetection, OnlyAnOpaqueBoxShadesACell) {
+    const std::string shade = "1 0 0 rg " + fillRect(100, 50, 100, 30);
+    const std::string translucent = "q /Half gs 0 1 0 rg " + fillRect(100, 50, 200, 30) + "Q ";
+    const Detected page = detect(shade + translucent + "0 g " + drawGrid(strokeLine, {100, 200, 300}, {50, 80}));
+
+    ASSERT_EQ(page.cells.size(), 2);
+    EXPECT_EQ(page.cells[0].fillColor, kRed);
+    EXPECT_EQ(page.cells[1].fillColor, kWhite);
+    EXPECT_THAT(std::vector(page.marks.begin(), page.marks.begin() + 2), ElementsAre(Table, Graphics));
 }
 
 TEST(TableDetection, TellsRuledBoxesFromDrawings) {

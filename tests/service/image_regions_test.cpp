@@ -85,6 +85,25 @@ TEST(ImageRegions, LookAsTheyDoOnThePage) {
     EXPECT_EQ(colorAt(page.canvas.pixmap(), 50, 20), 0xFF0000) << "the page keeps its colour";
 }
 
+TEST(ImageRegions, ShowTheTableShadingThatTheyCover) {
+    const std::string cell = "1 0 0 rg " + fillRect(100, 50, 100, 30) + "0 G 100 50 100 30 re S ";
+    const std::string translucent = "/Half gs 0 0 1 rg " + fillRect(150, 60, 100, 30);
+    PdfBuilder builder;
+    builder.addPage({.content = kFromTopLeft + cell + translucent + showText(10, 10, "x"),
+                     .resources = "/ExtGState<</Half<</ca 0.5>>>>"});
+    ExtractedPage page(builder,
+                       {.dpi = 72, .detectTables = true, .collectRegions = true, .regionFiles = {.format = "png"}});
+
+    ASSERT_EQ(page.data.cells.size(), 1);
+    ASSERT_EQ(page.data.regions.size(), 1);
+    const auto near = [](uint32_t color, uint32_t expected) {
+        return std::abs(qRed(color) - qRed(expected)) <= 2 && std::abs(qGreen(color) - qGreen(expected)) <= 2 &&
+               std::abs(qBlue(color) - qBlue(expected)) <= 2;
+    };
+    EXPECT_PRED2(near, colorOf(page.data.regions[0], 175, 70), 0x800080) << "over the red cell";
+    EXPECT_PRED2(near, colorOf(page.data.regions[0], 225, 85), 0x8080FF) << "beside it";
+}
+
 TEST(ImageRegions, DrawAnImageThroughItsMaskAndTakeNoDefinitions) {
     PdfBuilder builder;
     const std::string image =
