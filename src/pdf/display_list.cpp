@@ -1,5 +1,8 @@
 #include "pdf/display_list.h"
 
+#include <stdexcept>
+
+#include "base/job_state.h"
 #include "pdf/device.h"
 #include "pdf/document.h"
 
@@ -162,6 +165,9 @@ private:
     }
 
     Node& append(Node node) {
+        // Interpreting a page can take long, and MuPDF itself never looks at the request to stop.
+        if (isCancelled())
+            throw std::runtime_error("recording cancelled");
         node.seq = static_cast<int>(list_.nodes.size());
         node.visibleRect =
             containers_.empty() ? node.rect : fz_intersect_rect(node.rect, containers_.back().opener->visibleRect);

@@ -108,10 +108,11 @@ struct fz_marked_display_list {
     }
 };
 
-/// A device that appends one node to `list` for each call. Throws `PdfError`.
+/// A device that appends one node to `list` for each call. A call fails once the job is cancelled. Throws `PdfError`.
 DeviceHandle fz_new_marked_list_device(fz_context* context, fz_marked_display_list& list);
 
-/// Interprets the page into a list whose space is that of `boundPage`. Throws `PdfError`.
+/// Interprets the page into a list whose space is that of `boundPage`. Throws `PdfError`, also when the job is
+/// cancelled meanwhile.
 fz_marked_display_list recordPage(const PageHandle& page);
 
 }  // namespace lumvex

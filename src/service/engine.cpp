@@ -49,8 +49,12 @@ ConvertResult CConvertEngine::convertDocument(const ConvertRequest& request, con
     closeDocument();
     workFolder_.clear();
     setJobProgress(kSaveWindow.end);
-    if (isCancelled())
+    if (isCancelled()) {
+        // The request may come after the save, and a cancelled job leaves no file.
+        if (done)
+            removeSavedOutput(request);
         return ConvertResult::Cancelled;
+    }
     return done ? ConvertResult::Done : ConvertResult::Failed;
 }
 

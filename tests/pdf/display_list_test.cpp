@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/job_state.h"
 #include "pdf/draw_device.h"
 #include "pdf/pixmap.h"
 #include "pdf/replay.h"
@@ -102,6 +103,14 @@ TEST(DisplayList, ReplaysOnlyUnmarkedNodesOfTheModeWithinTheScissor) {
 
     list.nodes[2].mark = CNodeUse::Graphics;
     EXPECT_THAT(replayed(pdf, list, ReplayMode::WithoutText), ElementsAre()) << "an empty clip is left out";
+}
+
+TEST(DisplayList, GivesUpWhenTheJobIsCancelled) {
+    const OpenPdf pdf(PdfPage{.content = fillRect(0, 0, 9, 9)});
+    setCancelled(true);
+    EXPECT_THROW(recordPage(pdf.page()), PdfError);
+    setCancelled(false);
+    EXPECT_THAT(commandsOf(recordPage(pdf.page())), ElementsAre(FillPath));
 }
 
 TEST(DisplayList, KeepsADamagedPageAsFarAsItGoes) {

@@ -175,6 +175,24 @@ TEST_F(ExportedTable, StopsWhenAnotherThreadCancels) {
     EXPECT_EQ(service_->getCancel(), 0);
 }
 
+TEST_F(ExportedTable, WritesNoFileWhenACancelComesJustAfterTheSave) {
+    const std::string path = write("a.pdf", numberedPages(20));
+    for (const auto& [type, name] : {std::pair{LUMVEX_DOCX, "a.docx"},
+                                     {LUMVEX_XLSX, "a.xlsx"},
+                                     {LUMVEX_PPTX, "a.pptx"},
+                                     {LUMVEX_EPUB, "a.epub"}}) {
+        const QString target = output_.path(name);
+        auto job = std::async(std::launch::async, [&] { return convert(type, path, 20); });
+        // The file appears as the save ends, a moment before the job does.
+        while (job.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !QFile::exists(target)) {
+        }
+        service_->setCancel(1);
+        const int result = job.get();
+        EXPECT_EQ(QFile::exists(target), result == LUMVEX_DONE) << name;
+        QFile::remove(target);
+    }
+}
+
 TEST_F(ExportedTable, CanBeFreedAndCreatedAgain) {
     EXPECT_FALSE(QDir(temp_.path()).isEmpty());
     FreeLumvexService(service_);
