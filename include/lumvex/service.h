@@ -36,7 +36,7 @@ enum LumvexOutputType {
 enum LumvexConvertResult {
     LUMVEX_FAILED = 2,      /**< a bad argument or page list, a damaged page, or an output that cannot be written */
     LUMVEX_CANNOT_OPEN = 3, /**< the input is missing, is not a PDF file, or needs a password */
-    LUMVEX_CANCELLED = 4,   /**< a request that comes while the output is saved may be too late to stop that */
+    LUMVEX_CANCELLED = 4,   /**< also when the request came too late to stop the save: see `convert` */
     LUMVEX_DONE = 5
 };
 
@@ -92,8 +92,10 @@ struct ServiceTable {
      *             "7-", and "-" is the last page. Pages are converted once each, in rising order. One bad item fails
      *             the job.
      *
-     *  The input and the output path may each have 1023 UTF-16 units, the page list 1023 bytes. A job that fails or is
-     *  cancelled writes no file, except that an HTML job keeps the pages it has finished. */
+     *  The input and the output path may each have 1023 UTF-16 units, the page list 1023 bytes. A job that fails writes
+     *  no file, and nor does one that is cancelled before its save ends, except that an HTML job keeps the pages it has
+     *  finished. A request to stop that comes as the save ends is too late for it: the job gives 4, and the file is
+     *  there and whole. */
     int (*convert)(ServiceTable* service, unsigned type, const char* inputPath, const char* outputDir, int pageCount,
                    const char* pageList);
 };

@@ -49,12 +49,8 @@ ConvertResult CConvertEngine::convertDocument(const ConvertRequest& request, con
     closeDocument();
     workFolder_.clear();
     setJobProgress(kSaveWindow.end);
-    if (isCancelled()) {
-        // The request may come after the save, and a cancelled job leaves no file.
-        if (done)
-            removeSavedOutput(request);
+    if (isCancelled())
         return ConvertResult::Cancelled;
-    }
     return done ? ConvertResult::Done : ConvertResult::Failed;
 }
 

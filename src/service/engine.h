@@ -48,8 +48,6 @@ private:
     bool endOutput(const ConvertRequest& request);
     /// Drops what a job has left unsaved.
     void releaseOutput();
-    /// Removes the file that `endOutput` has saved. An HTML job keeps its pages.
-    void removeSavedOutput(const ConvertRequest& request);
 
     // The page drivers, each in a file named after its output.
     bool convertPageToOffice(int position, int page, const ConvertOptions& options, OutputType type);

@@ -1,6 +1,5 @@
 #include <QDir>
 
-#include "base/file_system.h"
 #include "service/engine.h"
 #include "service/image_formats.h"
 
@@ -48,17 +47,6 @@ bool CConvertEngine::endOutput(const ConvertRequest& request) {
         case Epub: return epub_.save(request.outputPath);
         case Text: return textFile_.close();
         default: return true;
-    }
-}
-
-void CConvertEngine::removeSavedOutput(const ConvertRequest& request) {
-    switch (request.outputType) {
-        case Docx:
-        case Pptx:
-        case Xlsx:
-        case Epub:
-        case Text: sysDeleteFile(request.outputPath); return;
-        default: return;
     }
 }
 

@@ -175,7 +175,7 @@ TEST_F(ExportedTable, StopsWhenAnotherThreadCancels) {
     EXPECT_EQ(service_->getCancel(), 0);
 }
 
-TEST_F(ExportedTable, WritesNoFileWhenACancelComesJustAfterTheSave) {
+TEST_F(ExportedTable, LeavesAWholeFileOrNoneWhenACancelComesAsTheSaveEnds) {
     const std::string path = write("a.pdf", numberedPages(20));
     for (const auto& [type, name] : {std::pair{LUMVEX_DOCX, "a.docx"},
                                      {LUMVEX_XLSX, "a.xlsx"},
@@ -183,12 +183,16 @@ TEST_F(ExportedTable, WritesNoFileWhenACancelComesJustAfterTheSave) {
                                      {LUMVEX_EPUB, "a.epub"}}) {
         const QString target = output_.path(name);
         auto job = std::async(std::launch::async, [&] { return convert(type, path, 20); });
-        // The file appears as the save ends, a moment before the job does.
+        // The file appears as the save ends, a moment before the job does: too late to stop the save.
         while (job.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !QFile::exists(target)) {
         }
         service_->setCancel(1);
         const int result = job.get();
-        EXPECT_EQ(QFile::exists(target), result == LUMVEX_DONE) << name;
+        EXPECT_THAT(result, testing::AnyOf(LUMVEX_DONE, LUMVEX_CANCELLED)) << name;
+        if (QFile::exists(target))
+            EXPECT_EQ(Archive(target).faults(), std::vector<std::string>{}) << name;
+        else
+            EXPECT_EQ(result, LUMVEX_CANCELLED) << name;
         QFile::remove(target);
     }
 }
