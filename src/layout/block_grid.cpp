@@ -1,6 +1,7 @@
 #include "layout/block_grid.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,9 @@
 
 namespace lumvex {
 namespace {
+
+constexpr Argb kNoFill = 0;
+constexpr Argb kOpaqueWhite = 0xFFFFFFFF;  // the fill of a cell that no box shades
 
 /// The boxes of the lines or cells that take part in a grid, each with its index in the caller's list.
 struct Selection {
@@ -24,30 +28,58 @@ struct SelectedContent {
     Selection cells;
 };
 
-/// Selects the items within `block`, in order, for which `conflicts` does not hold.
+/// Selects the items within `block` for which `conflicts` does not hold, trying those for which `goesFirst` holds
+/// before the others. The selection keeps the order of `items`.
 template <typename Item>
-void select(const QList<Item>& items, const PixelBox& block, Selection& selection, auto conflicts) {
-    for (int i = 0; i < items.size() && !isCancelled(); ++i) {
+void select(const QList<Item>& items, const PixelBox& block, Selection& selection, auto conflicts, auto goesFirst) {
+    std::vector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_partition(order, [&](int i) { return goesFirst(items[i]); });
+    for (const int i : order) {
+        if (isCancelled())
+            break;
         const PixelBox box = items[i].box.normalized();
         if (!box.isEmpty() && block.contains(box) && !conflicts(box)) {
             selection.boxes.push_back(box);
             selection.indexes.push_back(i);
         }
     }
+
+    std::vector<int> byIndex(selection.indexes.size());
+    std::iota(byIndex.begin(), byIndex.end(), 0);
+    std::ranges::sort(byIndex, {}, [&](int k) { return selection.indexes[k]; });
+    Selection sorted;
+    for (const int k : byIndex) {
+        sorted.boxes.push_back(selection.boxes[k]);
+        sorted.indexes.push_back(selection.indexes[k]);
+    }
+    selection = std::move(sorted);
+}
+
+/// A box of colour under a cell shows that the cell is there, where a crossing cell may only be the gap between the
+/// rules of others.
+bool isShaded(const TableCell& cell) {
+    return cell.fillColor != kNoFill && cell.fillColor != kOpaqueWhite;
 }
 
 SelectedContent selectGridContent(const PixelBox& block, const QList<TextLine>& lines, const QList<TableCell>& cells) {
     SelectedContent content;
-    select(lines, block, content.lines, [&](const PixelBox& line) {
-        return content.lines.any([&](const PixelBox& other) { return other.overlaps(line); });
-    });
-    select(cells, block, content.cells, [&](const PixelBox& cell) {
-        const auto sticksOut = [&](const PixelBox& other) { return cell.overlaps(other) && !cell.contains(other); };
-        const auto breaksNesting = [&](const PixelBox& other) { return sticksOut(other) && !other.contains(cell); };
-        const auto crossesLine = [&](const PixelBox& line) { return line.contains(cell) || sticksOut(line); };
-        return content.lines.any(crossesLine) ||
-               content.cells.any([&](const PixelBox& other) { return other == cell || breaksNesting(other); });
-    });
+    select(
+        lines, block, content.lines,
+        [&](const PixelBox& line) {
+            return content.lines.any([&](const PixelBox& other) { return other.overlaps(line); });
+        },
+        [](const TextLine&) { return false; });
+    select(
+        cells, block, content.cells,
+        [&](const PixelBox& cell) {
+            const auto sticksOut = [&](const PixelBox& other) { return cell.overlaps(other) && !cell.contains(other); };
+            const auto breaksNesting = [&](const PixelBox& other) { return sticksOut(other) && !other.contains(cell); };
+            const auto crossesLine = [&](const PixelBox& line) { return line.contains(cell) || sticksOut(line); };
+            return content.lines.any(crossesLine) ||
+                   content.cells.any([&](const PixelBox& other) { return other == cell || breaksNesting(other); });
+        },
+        isShaded);
     return content;
 }
 

@@ -11,7 +11,8 @@ namespace lumvex {
 /// Cuts `block` into a grid whose cells do not overlap, hold one line at most and follow the ruled `cells`.
 ///
 /// Left out are lines and cells that are empty or reach outside the block, a line that overlaps an earlier one, and a
-/// cell that crosses a line or an earlier cell; `unplacedLines` finds those lines. An empty block has an empty grid,
+/// cell that crosses a line or an earlier cell, a shaded cell counting as earlier than any unshaded one;
+/// `unplacedLines` finds those lines. An empty block has an empty grid,
 /// and a cancelled job an incomplete one.
 CellGrid buildGrid(const PixelBox& block, const QList<TextLine>& lines, const QList<TableCell>& cells = {});
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "base/job_state.h"
 #include "layout/cell_fills.h"
@@ -96,6 +97,19 @@ void snapEdges(PixelBox& a, PixelBox& b) {
     }
 }
 
+/// Snapping moves left edges in and right edges out, so two cells beside each other whose common rule came out on
+/// neighbouring pixels would overlap, and a grid keeps only one of two overlapping cells. The one on the left or above
+/// gives way.
+void endAtNeighbour(PixelBox& cell, const PixelBox& next) {
+    const auto reachesInto = [](int start, int end, int nextStart, int nextEnd) {
+        return start < nextStart && nextStart < end && end < nextEnd && end - nextStart <= kSnapPixels;
+    };
+    if (reachesInto(cell.left, cell.right, next.left, next.right))
+        cell.right = next.left;
+    if (reachesInto(cell.top, cell.bottom, next.top, next.bottom))
+        cell.bottom = next.top;
+}
+
 void candidatesToTableCells(const std::vector<CellCandidate>& candidates, QList<TableCell>& cells, float dpi,
                             int yOffset) {
     for (const CellCandidate& candidate : candidates)
@@ -130,6 +144,12 @@ bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, f
 void snapCellEdges(QList<TableCell>& cells) {
     for (auto first = cells.begin(); first != cells.end() && !isCancelled(); ++first)
         std::for_each(first + 1, cells.end(), [&](TableCell& other) { snapEdges(first->box, other.box); });
+    for (TableCell& cell : cells) {
+        if (isCancelled())
+            return;
+        for (const TableCell& other : std::as_const(cells))
+            endAtNeighbour(cell.box, other.box);
+    }
 }
 
 }  // namespace lumvex

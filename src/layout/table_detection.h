@@ -13,7 +13,8 @@ namespace lumvex {
 /// Every path node of `list` comes out marked: as table when the cells draw it again, else as graphics.
 bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, float dpi, int yOffset);
 
-/// Gives cells whose like edges lie within a few pixels of each other the same edge. Detection does this for its cells.
+/// Gives cells whose like edges lie within a few pixels of each other the same edge, and ends a cell that reaches a few
+/// pixels into the next one beside or below it where that one begins. Detection does this for its cells.
 void snapCellEdges(QList<TableCell>& cells);
 
 }  // namespace lumvex

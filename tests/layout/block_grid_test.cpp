@@ -67,6 +67,19 @@ TEST(BlockGrid, AnOuterCellIsCutAroundItsInnerCell) {
                                             "2,0-2,2 cell0 LRB"));
 }
 
+TEST(BlockGrid, AShadedCellWinsOverAnEarlierCellThatCrossesOrRepeatsIt) {
+    constexpr PixelBox kBand{0, 100, 400, 150};
+    for (const PixelBox& earlier : {PixelBox{100, 0, 200, 150}, kBand}) {
+        const CellGrid grid =
+            buildGrid(kBlock, linesAt({{110, 110, 190, 140}}),
+                      {{.box = earlier, .fillColor = 0xFFFFFFFF}, {.box = kBand, .fillColor = 0xFF5A5757}});
+        const auto line = std::ranges::find(grid.cells, 0, &GridCell::lineIndex);
+        ASSERT_NE(line, grid.cells.end());
+        EXPECT_EQ(line->tableCellIndex, 1);
+        EXPECT_EQ(std::ranges::count(grid.cells, 0, &GridCell::tableCellIndex), 0);
+    }
+}
+
 TEST(BlockGrid, LeavesOutWhatDoesNotFit) {
     const QList<TextLine> lines =
         linesAt({{20, 20, 20, 30}, {10, 10, 100, 40}, {50, 30, 150, 60}, {300, 10, 401, 40}, {100, 100, 10, 130}});

@@ -186,6 +186,32 @@ TEST(TableDetection, ConvertsToPixelsAndSnapsNearEdges) {
     EXPECT_EQ(page.cells.last().box, (PixelBox{300, 2200, 904, 2500}));
 }
 
+QList<TableCell> cellsAt(const std::vector<PixelBox>& boxes) {
+    QList<TableCell> cells;
+    for (const PixelBox& box : boxes)
+        cells.append({.box = box});
+    return cells;
+}
+
+TEST(TableDetection, SnappedCellsBesideEachOtherDoNotOverlap) {
+    // The rule between the columns came out at 200 in one row and at 201 in the other.
+    QList<TableCell> grid = cellsAt({{100, 50, 200, 80}, {201, 50, 300, 80}, {100, 80, 201, 110}, {200, 80, 300, 110}});
+    snapCellEdges(grid);
+    EXPECT_THAT(boxesOf(grid), ElementsAre(PixelBox{100, 50, 200, 80}, PixelBox{200, 50, 300, 80},
+                                           PixelBox{100, 80, 200, 110}, PixelBox{200, 80, 300, 110}));
+
+    const std::vector<std::pair<std::vector<PixelBox>, std::vector<PixelBox>>> cases = {
+        {{{100, 50, 200, 82}, {100, 80, 200, 120}}, {{100, 50, 200, 80}, {100, 80, 200, 120}}},  // below
+        {{{100, 50, 204, 80}, {200, 50, 300, 80}}, {{100, 50, 204, 80}, {200, 50, 300, 80}}},    // too far in
+        {{{100, 50, 300, 80}, {298, 55, 299, 70}}, {{100, 50, 300, 80}, {298, 55, 300, 70}}},    // inside
+    };
+    for (const auto& [boxes, expected] : cases) {
+        QList<TableCell> cells = cellsAt(boxes);
+        snapCellEdges(cells);
+        EXPECT_EQ(boxesOf(cells), expected);
+    }
+}
+
 TEST(TableDetection, APageWithoutTextHasNoTables) {
     const Detected page = detect(drawGrid(fillLine, {100, 200}, {50, 80}), false);
     EXPECT_FALSE(page.hasText);
