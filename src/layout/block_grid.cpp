@@ -45,15 +45,13 @@ void select(const QList<Item>& items, const PixelBox& block, Selection& selectio
         }
     }
 
-    std::vector<int> byIndex(selection.indexes.size());
-    std::iota(byIndex.begin(), byIndex.end(), 0);
-    std::ranges::sort(byIndex, {}, [&](int k) { return selection.indexes[k]; });
-    Selection sorted;
-    for (const int k : byIndex) {
-        sorted.boxes.push_back(selection.boxes[k]);
-        sorted.indexes.push_back(selection.indexes[k]);
+    std::vector<int> chosen = std::move(selection.indexes);
+    std::ranges::sort(chosen);
+    selection = {};
+    for (const int i : chosen) {
+        selection.boxes.push_back(items[i].box.normalized());
+        selection.indexes.push_back(i);
     }
-    selection = std::move(sorted);
 }
 
 /// A box of colour under a cell shows that the cell is there, where a crossing cell may only be the gap between the
