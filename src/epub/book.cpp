@@ -1,8 +1,11 @@
 #include "epub/book.h"
 
+#include "epub/book_identifier.h"
+
 namespace lumvex {
 
 CEpubDocumentBase::CEpubDocumentBase(int pageCount, bool hasCover) : hasCover_(hasCover) {
+    metadata.identifier = epub::randomBookIdentifier();
     for (int page = 0; page < pageCount; ++page)
         pages_.emplace(frameIds_, false);
     if (hasCover)

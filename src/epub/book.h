@@ -19,7 +19,8 @@ struct BookMetadata {
     QString subject{};
     QString contributor{};
     QString date{};           ///< "2024", "2024-03" or "2024-03-09"
-    QString documentTitle{};  ///< heads the table of contents
+    QString documentTitle{};  ///< heads the table of contents, and names a book whose source has no title
+    QString identifier{};     ///< "urn:uuid:" and a UUID; a new random one unless the writer sets another
 };
 
 /// A book in memory: pages of frames of items, and the attributes that the items refer to by index. It owns all of

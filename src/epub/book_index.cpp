@@ -14,21 +14,19 @@ constexpr const char* kNcxDocumentType =
 constexpr const char* kOpfNamespace = "http://www.idpf.org/2007/opf";
 constexpr const char* kXhtmlType = "application/xhtml+xml";
 
-constexpr const char* kIdentifier = "urn:uuid:123456";
 constexpr const char* kIdentifierId = "EPB-UUID";
 constexpr const char* kTitlePageId = "titlepage";
 constexpr const char* kNavigationId = "ncx";
 
-constexpr XmlAttribute kNcxHead[] = {
-    {"dtb:uid", kIdentifier},
-    {"dtb:depth", 1},
-    {"dtb:totalPageCount", 0},
-    {"dtb:maxPageNumber", 0},
-};
-
-void writeNcxHead(COgXmlElement& root) {
+void writeNcxHead(COgXmlElement& root, const QString& identifier) {
+    const XmlAttribute entries[] = {
+        {"dtb:uid", identifier},
+        {"dtb:depth", 1},
+        {"dtb:totalPageCount", 0},
+        {"dtb:maxPageNumber", 0},
+    };
     COgXmlElement& head = root.add("head");
-    for (const auto& [name, content] : kNcxHead)
+    for (const auto& [name, content] : entries)
         head.add("meta", {{"name", name}, {"content", content}});
 }
 
@@ -50,7 +48,8 @@ void writeNavMap(COgXmlElement& root, const CEpubDocumentBase& book) {
 
 void writeOpfMetadata(COgXmlElement& root, const BookMetadata& book) {
     COgXmlElement& metadata = root.add("metadata", {{"xmlns:opf", kOpfNamespace}, xmlns::kDc});
-    metadata.addTextElements({{"dc:title", book.title},
+    // A library lists a book without a title under no name at all.
+    metadata.addTextElements({{"dc:title", book.title.isEmpty() ? book.documentTitle : book.title},
                               {"dc:creator", book.author},
                               {"dc:subject", book.subject},
                               {"dc:description", ""},
@@ -59,7 +58,7 @@ void writeOpfMetadata(COgXmlElement& root, const BookMetadata& book) {
         metadata.add("dc:date").addText(book.date);
     for (const char* name : {"dc:type", "dc:format", "dc:source", "dc:relation", "dc:coverage", "dc:rights"})
         metadata.add(name);
-    metadata.add("dc:identifier", {{"id", kIdentifierId}}).addText(kIdentifier);
+    metadata.add("dc:identifier", {{"id", kIdentifierId}}).addText(book.identifier);
     metadata.add("dc:language").addText("en-gb");
 }
 
@@ -102,7 +101,7 @@ void writeSpine(COgXmlElement& root, const CEpubDocumentBase& book) {
 void writeNcx(COgXmlPackage& package, const CEpubDocumentBase& book) {
     const auto build = [&book](COgXmlElement& root) {
         root.document().addDocumentType(kNcxDocumentType);
-        writeNcxHead(root);
+        writeNcxHead(root, book.metadata.identifier);
         writeNcxDocTitle(root, book.metadata.documentTitle);
         writeNavMap(root, book);
     };

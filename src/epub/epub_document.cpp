@@ -10,17 +10,8 @@
 namespace lumvex {
 namespace {
 
-// The font addresses name no member of the book: reading devices find them in their own file systems.
-constexpr std::string_view kStyleSheet = R"css(@font-face
-{
-font-family:"msyh";
-src:url("../Fonts/EmbedFont.ttf");
-}
-@font-face {
-font-family:"cnepub";
-src:url(res:///opt/sony/ebook/FONT/tt0011m_.ttf), url(res:///tt0011m_.ttf);
-}
-body {
+// The families are left to the reader, which uses them when it has them: a book may point at no font outside itself.
+constexpr std::string_view kStyleSheet = R"css(body {
 font-family:"cnepub", serif;
 font-family: "msyh";
 margin: 0px;

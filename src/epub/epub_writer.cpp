@@ -4,6 +4,7 @@
 
 #include "base/job_state.h"
 #include "base/units.h"
+#include "epub/book_identifier.h"
 #include "epub/cover.h"
 #include "epub/epub_document.h"
 #include "model/text_flow.h"
@@ -94,6 +95,13 @@ void CEpubWriter::setMetadata(std::string_view key, const QString& value) {
 void CEpubWriter::setDocTitle(const QString& title) {
     if (document_)
         document_->metadata.documentTitle = title;
+}
+
+void CEpubWriter::setIdentifier(const QString& sourcePath) {
+    if (!document_)
+        return;
+    if (const std::optional<QString> identifier = epub::bookIdentifierOf(sourcePath))
+        document_->metadata.identifier = *identifier;
 }
 
 void CEpubWriter::setPageSize(int position, float dpi, int width, int height) {

@@ -28,8 +28,11 @@ public:
 
     /// Takes "Title", "Author", "Subject", "Contributor" and "CreationDate", and ignores every other key.
     void setMetadata(std::string_view key, const QString& value);
-    /// The title of the table of contents.
+    /// The title of the table of contents, and of the book when its source has none.
     void setDocTitle(const QString& title);
+    /// Names the book after the bytes of the file at `sourcePath`, so that converting the same file again gives the
+    /// same identifier and other files other ones. A file that cannot be read leaves the book's random identifier.
+    void setIdentifier(const QString& sourcePath);
 
     /// Starts the page at `position`, counted from 1, afresh. Its size is in pixels at `dpi`.
     void setPageSize(int position, float dpi, int width, int height);

@@ -31,6 +31,7 @@ void CConvertEngine::setEpubMetadata(const QString& inputPath) {
     epub_.setMetadata("Contributor", makers.join(", "));
     epub_.setMetadata("CreationDate", isoDateOf(info("CreationDate")));
     epub_.setDocTitle(QFileInfo(inputPath).baseName());
+    epub_.setIdentifier(inputPath);
 }
 
 }  // namespace lumvex

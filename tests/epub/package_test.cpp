@@ -68,14 +68,16 @@ TEST_F(EpubPackage, MakesNoBookFromACoverThatCannotBeRead) {
 TEST_F(EpubPackage, OpensWithTheBytesThatReadersLookFor) {
     const test::Archive archive = save();
     EXPECT_EQ(test::readFile(target).substr(30, 28), "mimetypeapplication/epub+zip");
-    EXPECT_EQ(archive.bytes("OPS/css/style.css").size(), 457u);
+    EXPECT_THAT(archive.bytes("OPS/css/style.css"), StartsWith("body {\nfont-family:\"cnepub\", serif;"));
+    EXPECT_THAT(archive.bytes("OPS/css/style.css"), testing::Not(testing::HasSubstr("url(")));
     EXPECT_EQ(archive.bytes("META-INF/container.xml").size(), 240u);
     EXPECT_THAT(archive.bytes("OPS/zo.ncx"), testing::ContainsRegex("^<\\?xml[^>]*>\r\n<!DOCTYPE ncx\n[^>]{85}><ncx "));
     EXPECT_THAT(archive.bytes("OPS/page-001.html"), StartsWith("<html "));
 
     const test::Xml opf = archive.xml("OPS/zo.opf");
-    EXPECT_EQ(opf.text("//dc:identifier[@id=/package/@unique-identifier]"),
-              archive.xml("OPS/zo.ncx").text("//meta[@name='dtb:uid']/@content"));
+    const std::string identifier = opf.text("//dc:identifier[@id=/package/@unique-identifier]");
+    EXPECT_THAT(identifier, testing::MatchesRegex("urn:uuid:[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(identifier, archive.xml("OPS/zo.ncx").text("//meta[@name='dtb:uid']/@content"));
     EXPECT_EQ(opf.count("//dc:date"), 0);
     EXPECT_EQ(opf.all("//itemref/@idref"), Strings{"page-001"});
 }
@@ -94,8 +96,30 @@ TEST_F(EpubPackage, CarriesMetadataWithoutWhatXmlForbids) {
     EXPECT_EQ(opf.names("//metadata/*[text()]"), (Strings{"dc:title", "dc:creator", "dc:subject", "dc:contributor",
                                                           "dc:date", "dc:identifier", "dc:language"}));
     EXPECT_EQ(opf.all("//metadata/*[text()]"),
-              (Strings{"Q&A", "저자", "Tests", "Alpha, Beta", "1999", "urn:uuid:123456", "en-gb"}));
+              (Strings{"Q&A", "저자", "Tests", "Alpha, Beta", "1999", opf.text("//dc:identifier"), "en-gb"}));
     EXPECT_EQ(archive.xml("OPS/zo.ncx").text("//docTitle/text"), "<report>");
+}
+
+TEST_F(EpubPackage, TakesItsNameFromTheFileWhenTheSourceHasNoTitle) {
+    writer.setDocTitle("annual");
+    EXPECT_EQ(save().xml("OPS/zo.opf").text("//dc:title"), "annual");
+}
+
+TEST_F(EpubPackage, IsNamedAfterTheBytesOfItsSource) {
+    const auto identifierFrom = [this](const QString& source) {
+        EXPECT_TRUE(writer.create(1));
+        startPage(1);
+        writer.setIdentifier(source);
+        return save().xml("OPS/zo.opf").text("//dc:identifier");
+    };
+    const QString first = inputDir.write("a.pdf", "%PDF-1.4 one");
+    const std::string identifier = identifierFrom(first);
+    EXPECT_EQ(identifierFrom(inputDir.write("copy of a.pdf", "%PDF-1.4 one")), identifier);
+    EXPECT_NE(identifierFrom(inputDir.write("b.pdf", "%PDF-1.4 two")), identifier);
+    // Without a source each book is told apart from every other.
+    const std::string unread = identifierFrom(inputDir.path("missing.pdf"));
+    EXPECT_NE(unread, identifier);
+    EXPECT_NE(identifierFrom(inputDir.path("missing.pdf")), unread);
 }
 
 TEST_F(EpubPackage, FailsWhenAPictureHasGone) {

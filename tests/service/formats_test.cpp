@@ -77,6 +77,9 @@ TEST_F(Formats, ABookHasTheDocumentsMetadataAndPages) {
     EXPECT_EQ(contents.text("//dc:contributor"), "Alpha, Beta");
     EXPECT_EQ(contents.text("//dc:date"), "1999-04");
     EXPECT_EQ(book.xml("OPS/zo.ncx").text("//docTitle/text"), "report");
+    EXPECT_EQ(package(LUMVEX_EPUB, "report.epub").xml("OPS/zo.opf").text("//dc:identifier"),
+              contents.text("//dc:identifier"))
+        << "the same file names its book the same way each time";
 
     const Xml first = book.xml("OPS/page-001.html");
     EXPECT_THAT(first.all("//td"), ElementsAre("Name", "Price", "Pear", "1.50"));
