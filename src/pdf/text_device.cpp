@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "pdf/device.h"
@@ -61,11 +63,35 @@ float type3Em(const fz_font& font) {
     return em > kPlausibleFactor || em < 1 / kPlausibleFactor ? em : 1;
 }
 
+/// The union of the boxes of a Type 3 font's inked glyphs, in the font's units; empty when it has none.
+fz_rect type3InkBounds(fz_context* context, fz_font* font, float em) {
+    constexpr int kGlyphs = 256;
+    constexpr float kInklessSize = 0.001f;  // in ems; a glyph without ink, such as a space, gets a speck for a box
+    fz_rect bounds = fz_empty_rect;
+    for (int glyph = 0; glyph < kGlyphs; ++glyph) {
+        if (!font->t3procs[glyph])
+            continue;
+        const fz_rect box = callPdf(context, fz_bound_glyph, font, glyph, fz_identity);
+        if (box.x1 - box.x0 > kInklessSize * em && box.y1 - box.y0 > kInklessSize * em)
+            bounds = fz_union_rect(bounds, box);
+    }
+    return bounds;
+}
+
 FontMetrics metricsOf(fz_context* context, fz_font* font) {
     const float em = font->t3widths ? type3Em(*font) : 1;
     if (!font->ft_face && fz_is_empty_rect(font->bbox))
         return {.em = em, .ascender = em};
-    return {em, fz_font_ascender(context, font), fz_font_descender(context, font)};
+    FontMetrics metrics{em, fz_font_ascender(context, font), fz_font_descender(context, font)};
+
+    // A Type 3 box that lies wholly below or above the baseline is wrong, as when a box declared upright meets a font
+    // matrix that turns y over; the glyphs themselves still tell where the ink lies.
+    const bool holdsBaseline = metrics.ascender > 0 && metrics.descender <= 0;
+    if (font->t3procs && !holdsBaseline) {
+        if (const fz_rect ink = type3InkBounds(context, font, em); !fz_is_empty_rect(ink))
+            std::tie(metrics.descender, metrics.ascender) = std::pair(ink.y0, ink.y1);
+    }
+    return metrics;
 }
 
 fz_point scaled(fz_point vector, float factor) {
@@ -118,10 +144,17 @@ private:
         if (!sheet_ || !page_)
             return;
         for (const fz_text_span* span = text.head; span; span = span->next) {
-            const FontMetrics metrics = metricsOf(context_, span->font);
+            const FontMetrics& metrics = metricsFor(span->font);
             const float size = metrics.em * fz_matrix_expansion(fz_concat(span->trm, ctm));
             extractSpan(*span, ctm, metrics, fz_lookup_text_style(*span, size, color));
         }
+    }
+
+    /// The sheet keeps every font that has been measured, so none of them can give its address to another.
+    const FontMetrics& metricsFor(fz_font* font) {
+        const auto known = metrics_.find(font);
+        return known != metrics_.end() ? known->second
+                                       : metrics_.emplace(font, metricsOf(context_, font)).first->second;
     }
 
     /// Without a colour, a style of any colour will do.
@@ -212,6 +245,7 @@ private:
     std::optional<fz_point> pen_;  ///< where the next glyph is expected
     int lastChar_ = ' ';
     TextHandle lastFilled_;
+    std::unordered_map<const fz_font*, FontMetrics> metrics_;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "service/font_names.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include <fontconfig/fontconfig.h>
 
@@ -40,9 +42,35 @@ bool chopEnding(QString& name, const QString& ending) {
     return found;
 }
 
-/// The last word of a name with spaces is more often a part of the family, as in "Courier New".
+/// The last word of a name with spaces is more often a part of the family, as in "Courier New" or "Arial Black".
 bool namesStyle(const QString& word) {
     return word.contains("bold") || word.contains("italic") || word.contains("oblique") || word == "regular";
+}
+
+// Weights, slants and widths in lower case, as PostScript names spell them out or shorten them; "w3" is a weight
+// on the scale that Japanese type uses.
+constexpr std::string_view kStyleWords[] = {
+    "bold",  "bd",     "italic", "ital", "it",        "oblique", "obli", "obl",    "regular", "regu", "reg",
+    "roman", "roma",   "light",  "ligh", "lt",        "medium",  "medi", "md",     "semi",    "demi", "extra",
+    "ultra", "heavy",  "black",  "blk",  "condensed", "cond",    "cn",   "narrow", "book",    "thin", "extended",
+    "ext",   "normal", "w1",     "w2",   "w3",        "w4",      "w5",   "w6",     "w7",      "w8",   "w9"};
+
+/// Whether `suffix`, in lower case, is made of style words alone, as "bolditalic", "semiboldit" or "regu" are.
+bool isMadeOfStyleWords(std::string_view suffix) {
+    if (suffix.empty())
+        return true;
+    return std::ranges::any_of(kStyleWords, [suffix](std::string_view word) {
+        return suffix.starts_with(word) && isMadeOfStyleWords(suffix.substr(word.size()));
+    });
+}
+
+/// After "-" or "," a name carries its style, so a suffix that names none belongs to the family, as in "MS-Mincho".
+/// One that holds a further separator, as in "MS-Gothic,Bold", is left for that separator's turn.
+bool isStyleSuffix(char separator, const QString& suffix) {
+    if (separator == ' ')
+        return namesStyle(suffix);
+    const bool isOneWord = !suffix.contains(',') && !suffix.contains(' ');
+    return isOneWord && (namesStyle(suffix) || isMadeOfStyleWords(suffix.toStdString()));
 }
 
 MappedFont parseFontName(QString name, const FontFamilies& families) {
@@ -60,7 +88,7 @@ MappedFont parseFontName(QString name, const FontFamilies& families) {
     for (const char separator : {'-', ',', ' '}) {
         if (const int at = name.lastIndexOf(separator); at >= 0) {
             const QString style = name.mid(at + 1).toLower();
-            if (separator == ' ' && !namesStyle(style))
+            if (!isStyleSuffix(separator, style))
                 continue;
             font.bold |= style.contains("bold");
             font.italic |= style.contains("italic");

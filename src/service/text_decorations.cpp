@@ -12,6 +12,9 @@ namespace {
 
 /// A bar with text over less than this share of it is a rule of a table or a form, which an underline cannot replace.
 constexpr double kUnderlinedShare = 0.75;
+/// In font sizes. An underline has ink over all of it but the spaces between words; a rule under a row of cells has
+/// the gaps between them, however many blanks the page draws there.
+constexpr double kWidestBareStretch = 1.0;
 
 struct UnderlineCandidate {
     PixelBox box{};  ///< a pixel wider than the drawing to the left, the top and the right
@@ -82,6 +85,34 @@ bool underlines(const UnderlineCandidate& candidate, const TextSpan& span, const
            toColorByte(node.rgba.blue) == span.blue;
 }
 
+/// The longest stretch of the bar that no letter, digit or mark of its spans stands over, in pixels.
+int widestBareStretch(const UnderlineCandidate& candidate) {
+    const PixelBox& bar = candidate.box;
+    std::vector<std::pair<int, int>> inked;
+    for (const TextSpan* span : candidate.spans) {
+        for (int i = 0; i < span->charCount(); ++i) {
+            if (!span->text[i].isSpace())
+                inked.emplace_back(span->charBoxes[i].left, span->charBoxes[i].right);
+        }
+    }
+    std::ranges::sort(inked);
+    int widest = 0;
+    int reached = bar.left;
+    for (const auto& [left, right] : inked) {
+        widest = std::max(widest, std::min(left, bar.right) - reached);
+        reached = std::max(reached, right);
+    }
+    return std::max(widest, bar.right - reached);
+}
+
+bool isUnderline(const UnderlineCandidate& candidate, float dpi) {
+    if (candidate.spans.empty() || candidate.textWidth < kUnderlinedShare * candidate.box.width())
+        return false;
+    const auto bySize = [](const TextSpan* span) { return span->fontSize; };
+    const float em = std::ranges::max(candidate.spans, {}, bySize)->fontSize * dpi / kPointsPerInch;
+    return widestBareStretch(candidate) <= kWidestBareStretch * em;
+}
+
 }  // namespace
 
 void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines, float dpi, int yOffset) {
@@ -99,7 +130,7 @@ void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines,
         }
     }
     for (const UnderlineCandidate& candidate : candidates) {
-        if (candidate.spans.empty() || candidate.textWidth < kUnderlinedShare * candidate.box.width())
+        if (!isUnderline(candidate, dpi))
             continue;
         candidate.node->mark = CNodeUse::Underline;
         for (TextSpan* span : candidate.spans)

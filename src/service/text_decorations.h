@@ -8,8 +8,9 @@
 namespace lumvex {
 
 /// Underlines each span that has a thin rectangle or line of its own colour all along its lower half, and marks that
-/// drawing so that it leaves the background, unless it is much longer than the text over it. The lines are in pixels at
-/// `dpi` and have been moved down by `yOffset`. Stops early in a cancelled job.
+/// drawing so that it leaves the background, unless it is much longer than the text over it or runs for more than an em
+/// under no letter, as a rule under a row of cells does. The lines are in pixels at `dpi` and have been moved down by
+/// `yOffset`. Stops early in a cancelled job.
 void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines, float dpi, int yOffset);
 
 }  // namespace lumvex

@@ -96,5 +96,37 @@ TEST(TextDevice, SizesAType3FontThatCountsInDots) {
     EXPECT_NEAR(text.page.blocks[0].box.y1 - text.page.blocks[0].box.y0, 10, 2);
 }
 
+TEST(TextDevice, BoxesType3GlyphsAroundTheBaselineWhereTheFontBoxDoesNot) {
+    // Glyphs 70 units tall, one of them going 20 below the baseline, and a space without ink, in a font of 100 units
+    // to the em.
+    const struct {
+        const char* matrix;
+        const char* box;
+        const char* a;
+        const char* g;
+    } fonts[] = {
+        {"0.01 0 0 0.01 0 0", "0 -20 40 70", "50 0 0 0 40 70 d1 0 0 40 70 re f",
+         "50 0 0 -20 40 50 d1 0 -20 40 70 re f"},
+        {"0.01 0 0 -0.01 0 0", "0 0 1000 1000", "50 0 0 -70 40 0 d1 0 -70 40 70 re f",
+         "50 0 0 -50 40 20 d1 0 -50 40 70 re f"},
+    };
+    for (const auto& font : fonts) {
+        PdfBuilder builder;
+        const std::string a = builder.addStream("", font.a);
+        const std::string g = builder.addStream("", font.g);
+        const std::string space = builder.addStream("", "25 0 d0");
+        const Collected text(builder.addPage({.content = "BT /F5 12 Tf 20 100 Td (ahg) Tj ET",
+                                              .fonts = std::string("/F5<</Subtype/Type3/FontMatrix[") + font.matrix +
+                                                       "]/FontBBox[" + font.box +
+                                                       "]/FirstChar 97/LastChar 104/Widths[50 0 0 0 0 0 50 25]"
+                                                       "/Encoding<</Differences[97/a 103/g/space]>>/CharProcs<</a " +
+                                                       a + "/g " + g + "/space " + space + ">>>>"}));
+        ASSERT_EQ(text.outline(), "a g") << font.matrix;
+        const fz_rect box = text.page.blocks[0].lines[0].spans[0].box;
+        EXPECT_NEAR(box.y0, 200 - 100 - 70 * 0.12, 0.01) << font.matrix;
+        EXPECT_NEAR(box.y1, 200 - 100 + 20 * 0.12, 0.01) << font.matrix;
+    }
+}
+
 }  // namespace
 }  // namespace lumvex::test

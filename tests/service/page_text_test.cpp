@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "extracted_page.h"
@@ -98,6 +100,25 @@ TEST(PageText, IsUnderlinedByAThinBarOfItsColourWhichLeavesTheBackground) {
         ExtractedPage page(showText(100, 100, " abc ", 12, "F4") + c.drawing, {.dpi = 144, .yOffset = 1000});
         EXPECT_EQ(page.data.lines.at(0).spans.at(0).underline, c.underlines) << c.what;
         EXPECT_EQ(page.backgroundInk().isEmpty(), c.underlines) << c.what;
+    }
+}
+
+TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
+    // Courier's letters are 7.2 points wide at 12 points; each bar runs a point past both ends of its text.
+    const struct {
+        const char* text;
+        bool underlines;
+    } cases[] = {
+        {"Name          Total          12", false},
+        {"Name  Total  12", false},
+        {"a phrase of words", true},
+        {"Total", true},
+    };
+    for (const auto& c : cases) {
+        const double width = 7.2 * std::strlen(c.text);
+        ExtractedPage page(showText(50, 100, c.text, 12, "F4") + fillRect(49, 98, width + 2, 0.8), {.dpi = 144});
+        EXPECT_EQ(page.data.lines.at(0).spans.at(0).underline, c.underlines) << c.text;
+        EXPECT_EQ(page.backgroundInk().isEmpty(), c.underlines) << c.text;
     }
 }
 
