@@ -58,7 +58,7 @@ TEST_F(DocxBody, RepeatsSizeAndColourOnEachRun) {
     addParagraph(0, {{0, "a"}, {tenPoints, "b"}});
     const Xml xml = saveBody();
 
-    EXPECT_EQ(xml.all("//w:r[1]//@w:val"), (Strings{"Character0", "19", "19", "000000"}));
+    EXPECT_EQ(xml.all("//w:r[1]//@w:val"), (Strings{"Character0", "000000", "19", "19"}));
     EXPECT_EQ(xml.all("//w:r[2]//@w:val"), (Strings{"Character1", "123456"}));
 }
 
