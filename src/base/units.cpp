@@ -9,6 +9,7 @@ namespace {
 using Extended = long double;
 
 constexpr int kPercent = 100;
+constexpr double kHundredthsPerPoint = 100;
 constexpr int kZoomedTwipsPerInch = kTwipsPerInch * kPercent;
 
 std::atomic<int> horizontalDpi;
@@ -61,6 +62,12 @@ int mulDivRoundFloat(int a, int b, int c) {
 
 double mulDivRoundF(double a, double b, double c) {
     return roundHalfAwayD(static_cast<double>(static_cast<Extended>(a) * b / c));
+}
+
+int fontSizeInUnits(double points, double units, double perPoints) {
+    // Whole hundredths times whole units are exact, so only a true fraction of a unit is dropped.
+    const double hundredths = std::round(points * kHundredthsPerPoint);
+    return truncateToInt(hundredths * units / (perPoints * kHundredthsPerPoint));
 }
 
 double fixedToDouble(int fixed) {

@@ -41,6 +41,12 @@ int mulDivRoundFloat(int a, int b, int c);
 /// `roundHalfAwayD(a * b / c)`, for the caller to truncate.
 double mulDivRoundF(double a, double b, double c);
 
+/// A font size in points as a whole number of units, `units` of them to `perPoints` points: `(size, 2)` gives half
+/// points, `(size, 100)` hundredths and `(size, dpi, 72)` pixels. The fraction of a unit is dropped, but only once the
+/// size is rounded to a hundredth of a point, so that a size that a file states a hair short, 9.997 for 10, keeps its
+/// unit: 9.997 and 10.4 points are both 20 half points.
+int fontSizeInUnits(double points, double units, double perPoints = 1);
+
 /// The value of a 16.16 fixed-point number.
 double fixedToDouble(int fixed);
 

@@ -65,11 +65,11 @@ void writeMathSettings(COgXmlElement& settings) {
 
 void fillSettings(COgXmlElement& settings) {
     settings.addEmpty("w:zoom", {{"w:percent", 100}});
+    addFlag(settings, "w:bordersDoNotSurroundHeader");
+    addFlag(settings, "w:bordersDoNotSurroundFooter");
     addValue(settings, "w:defaultTabStop", kDefaultTabSize);
     addFlag(settings, "w:noPunctuationKerning");
     addValue(settings, "w:characterSpacingControl", "doNotCompress");
-    addFlag(settings, "w:bordersDoNotSurroundHeader");
-    addFlag(settings, "w:bordersDoNotSurroundFooter");
     addFlag(settings.add("w:compat"), "w:useFELayout");
     writeMathSettings(settings);
     settings.addEmpty("w:themeFontLang", {{"w:val", "en-US"}, {"w:eastAsia", "ko-KR"}});

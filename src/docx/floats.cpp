@@ -87,7 +87,6 @@ void writeAnchorGraphic(COgXmlElement& anchor, std::unique_ptr<COgDMLPicture> pi
 
 bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page, FloatHost host) {
     int stackingValue = kStackingBase;
-    bool needsShapeType = true;
     for (const CFrameInfo& frame : page.getFrameList()) {
         if (isCancelled())
             return false;
@@ -99,7 +98,7 @@ bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page, F
         } else if (frame.getType() == CFrameKind::TextBox) {
             writeTextBox(addFloatRun(paragraph), frame, document_,
                          {.stackingValue = ++stackingValue,
-                          .definesShapeType = std::exchange(needsShapeType, false),
+                          .definesShapeType = std::exchange(needsShapeType_, false),
                           .leavesCell = host == FloatHost::TableCell});
         }
     }

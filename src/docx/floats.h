@@ -18,8 +18,8 @@ public:
         : document_(document), images_(images), relationships_(relationships) {}
 
     /// Appends a run to `paragraph` for each float of `page`; each covers those before it. A picture without bytes is
-    /// left out, and the page's first text box defines the shape that its others refer to. False when a picture's file
-    /// cannot be written or the job is cancelled.
+    /// left out, and the document's first text box defines the shape that all others refer to, since its id may stand
+    /// only once in the part. False when a picture's file cannot be written or the job is cancelled.
     [[nodiscard]] bool writeFloats(COgXmlElement& paragraph, const CPageInfo& page, FloatHost host);
 
 private:
@@ -28,6 +28,7 @@ private:
     const CDocumentBase& document_;
     COgDMLImageList& images_;
     CXmlRelItemArray& relationships_;
+    bool needsShapeType_ = true;
 };
 
 }  // namespace lumvex::docx

@@ -6,6 +6,7 @@ namespace lumvex::docx {
 namespace {
 
 constexpr float kImpliedFontSize = 10;
+constexpr int kHalfPointsPerPoint = 2;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ std::string characterStyleId(int textAttrIndex) {
 std::optional<int> statedSize(const CTextAttrInfo& attributes) {
     if (attributes.getSize() == kImpliedFontSize)
         return std::nullopt;
-    return limitedFontSize(2.0 * attributes.getSize());
+    return limitedFontSize(fontSizeInUnits(attributes.getSize(), kHalfPointsPerPoint));
 }
 
 }  // namespace lumvex::docx

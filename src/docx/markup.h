@@ -7,7 +7,8 @@
 #include "model/font_info.h"
 #include "ooxml/xml_element.h"
 
-/// The parts of a DOCX file, and the scraps of WordprocessingML that several of them use.
+/// The parts of a DOCX file, and the scraps of WordprocessingML that several of them use. Every element writes its
+/// children in the order of the schema: Word takes a file whose children are out of order for a damaged one.
 namespace lumvex::docx {
 
 /// Appends `<name w:val="value" />`, or nothing when the value is absent.

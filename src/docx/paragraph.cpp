@@ -16,7 +16,7 @@ void writeRunProperties(COgXmlElement& properties, int attrIndex, const CDocumen
     addValue(properties, "w:rStyle", characterStyleId(attrIndex));
     if (const CTextAttrInfo* attributes = document.getTextAttrInfo(attrIndex)) {
         const std::optional<int> size = statedSize(*attributes);
-        addValues(properties, {{"w:sz", size}, {"w:szCs", size}, {"w:color", bgrToHex(attributes->getColor())}});
+        addValues(properties, {{"w:color", bgrToHex(attributes->getColor())}, {"w:sz", size}, {"w:szCs", size}});
     }
 }
 

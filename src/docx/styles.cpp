@@ -17,10 +17,10 @@ constexpr int kBorderWidthPerSize = 10;
 void writeDocumentDefaults(COgXmlElement& styles) {
     constexpr const char* kFont = "Times New Roman";
     COgXmlElement& defaults = styles.add("w:docDefaults");
-    defaults.add("w:pPrDefault").add("w:pPr");
     defaults.add("w:rPrDefault")
         .add("w:rPr")
         .addEmpty("w:rFonts", {{"w:ascii", kFont}, {"w:hAnsi", kFont}, {"w:eastAsia", "SimSun"}, {"w:cs", kFont}});
+    defaults.add("w:pPrDefault").add("w:pPr");
 }
 
 COgXmlElement& addDefaultStyle(COgXmlElement& styles, const char* type, const char* id, const char* name) {
@@ -31,16 +31,16 @@ COgXmlElement& addDefaultStyle(COgXmlElement& styles, const char* type, const ch
 
 void writeDefaultStyles(COgXmlElement& styles) {
     COgXmlElement& normal = addDefaultStyle(styles, "paragraph", "a", "Normal");
-    addValues(normal.add("w:pPr"), {{"w:autoSpaceDE", "off"},
+    addValues(normal.add("w:pPr"), {{"w:widowControl", "off"},
+                                    {"w:wordWrap", "off"},
+                                    {"w:autoSpaceDE", "off"},
                                     {"w:autoSpaceDN", "off"},
-                                    {"w:jc", "both"},
-                                    {"w:widowControl", "off"},
-                                    {"w:wordWrap", "off"}});
+                                    {"w:jc", "both"}});
     COgXmlElement& text = normal.add("w:rPr");
-    addValue(text, "w:kern", 2);
-    text.addEmpty("w:lang", {{"w:val", "en-US"}, {"w:eastAsia", "ko-KR"}, {"w:bidi", "ar-SA"}});
     text.addEmpty("w:rFonts", {{"w:ascii", "SimSun"}, {"w:eastAsia", "SimSun"}});
+    addValue(text, "w:kern", 2);
     addValue(text, "w:sz", 24);
+    text.addEmpty("w:lang", {{"w:val", "en-US"}, {"w:eastAsia", "ko-KR"}, {"w:bidi", "ar-SA"}});
 
     addDefaultStyle(styles, "character", "a0", "Default Paragraph Font").add("w:rPr");
 
@@ -158,18 +158,18 @@ void writeParagraphStyle(COgXmlElement& styles, const CParaAtt& attributes, int 
     COgXmlElement& properties =
         addCustomStyle(styles, "paragraph", paragraphStyleId(index), "ParaAttribute" + std::to_string(index))
             .add("w:pPr");
-    writeSpacing(properties, attributes);
-    CDocxUtil::writeAlignment(properties.addEmpty("w:jc"), attributes.getAlignment(), attributes.isRightToLeft());
-    addValue(properties, "w:textAlignment", textAlignmentName(attributes.getTextAlignment()));
-    addValue(properties, "w:wordWrap", onlyIf(!attributes.isWordWrap(), "false"));
-    writeIndents(properties, attributes);
-    addValue(properties, "w:widowControl", onlyIf(!attributes.isWidowControl(), "false"));
     addFlag(properties, "w:keepNext", attributes.isKeepNext());
     addFlag(properties, "w:keepLines", attributes.isKeepLines());
     addFlag(properties, "w:pageBreakBefore", attributes.isPageBreakBefore());
+    addValue(properties, "w:widowControl", onlyIf(!attributes.isWidowControl(), "false"));
     writeParagraphBorders(properties, attributes.getBorderSet());
-    writeTabs(properties, attributes);
     writeShading(properties, attributes.getBorderSet());
+    writeTabs(properties, attributes);
+    addValue(properties, "w:wordWrap", onlyIf(!attributes.isWordWrap(), "false"));
+    writeSpacing(properties, attributes);
+    writeIndents(properties, attributes);
+    CDocxUtil::writeAlignment(properties.addEmpty("w:jc"), attributes.getAlignment(), attributes.isRightToLeft());
+    addValue(properties, "w:textAlignment", textAlignmentName(attributes.getTextAlignment()));
 }
 
 void writeCharacterStyle(COgXmlElement& styles, const CTextAttrInfo& attributes, int index) {
@@ -178,13 +178,13 @@ void writeCharacterStyle(COgXmlElement& styles, const CTextAttrInfo& attributes,
             .add("w:rPr");
     const QString& font = attributes.getFontName();
     properties.addEmpty("w:rFonts", {{"w:ascii", font}, {"w:eastAsia", font}, {"w:hAnsi", font}});
-    addFlag(properties, "w:strike", attributes.isStrike());
-    addValue(properties, "w:u", onlyIf(attributes.isUnderline(), "single"));
-    addFlag(properties, "w:i", attributes.isItalic());
     addFlag(properties, "w:b", attributes.isBold());
+    addFlag(properties, "w:i", attributes.isItalic());
+    addFlag(properties, "w:strike", attributes.isStrike());
     const Bgr color = attributes.getColor();
     addValue(properties, "w:color", onlyIf(color != 0, bgrToHex(color)));
     addValue(properties, "w:sz", statedSize(attributes));
+    addValue(properties, "w:u", onlyIf(attributes.isUnderline(), "single"));
 }
 
 }  // namespace

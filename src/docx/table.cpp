@@ -32,11 +32,11 @@ void writeTableProperties(COgXmlElement& element, const CTableModel& table) {
     addWidth(properties, "w:tblW", table.getTotalColumnWidth());
     if (table.getIndent() > 0)
         addWidth(properties, "w:tblInd", table.getIndent());
-    properties.addEmpty("w:tblLayout", {{"w:type", "fixed"}});
-    addValue(properties, "w:tblLook", "04A0");
     addTableBorders(properties, {{"w:val", "none"}, {"w:sz", 0}, {"w:space", 0}, {"w:color", "auto"}});
+    properties.addEmpty("w:tblLayout", {{"w:type", "fixed"}});
     // Not every application takes these from the default style, and any margin wraps the end of a line out of its row.
     addZeroCellMargins(properties);
+    addValue(properties, "w:tblLook", "04A0");
 }
 
 void writeTableGrid(COgXmlElement& element, const CTableModel& table) {
@@ -89,13 +89,13 @@ void writeCellProperties(COgXmlElement& properties, const CTableModel& table, co
     for (int column = cell.column; column <= cell.lastColumn; ++column)
         width += table.getColumn(column)->width;
     addWidth(properties, "w:tcW", width);
+    addValue(properties, "w:gridSpan", onlyIf(cell.span() > 1, cell.span()));
     if (cell.merge.rowContinued || cell.merge.rows > 1)
         properties.addEmpty("w:vMerge", {{"w:val", onlyIf(!cell.merge.rowContinued, "restart")}});
-    addValue(properties, "w:gridSpan", onlyIf(cell.span() > 1, cell.span()));
     writeCellBorders(properties, table, cell);
     const CCellStyle& style = table.styleAt(cell.row, cell.column);
-    addValue(properties, "w:vAlign", nameOf(style.alignment.vertical));
     writeCellShading(properties, table, style);
+    addValue(properties, "w:vAlign", nameOf(style.alignment.vertical));
 }
 
 /// A line reaches from the top of its cell to the bottom of its text. Centring such a line moves the text down by half

@@ -64,7 +64,7 @@ std::string cssFontFamily(const QString& name) {
 
 std::string spanStyle(const TextSpan& span, float dpi) {
     const auto color = static_cast<std::uint32_t>(span.red << 16 | span.green << 8 | span.blue);
-    const int pixelSize = std::max(truncateToInt(static_cast<double>(span.fontSize) * dpi / kPointsPerInch), 0);
+    const int pixelSize = std::max(fontSizeInUnits(span.fontSize, dpi, kPointsPerInch), 0);
 
     std::string style = "position:absolute; top:" + intToString(span.box.top) +
                         "px; left:" + intToString(span.box.left) + "px; color:#" + formatHex(color, 6) + "; font:";

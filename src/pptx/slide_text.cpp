@@ -147,7 +147,7 @@ COgDMLTextBody createFrameTextBody(const CDocumentBase& document, const CFrameIn
 
 COgDMLTextRunPro runPropertiesOf(const CFontInfo& font) {
     return {
-        .size = clampFontSize(truncateToInt(static_cast<double>(font.size) * kHundredthsPerPoint)),
+        .size = clampFontSize(fontSizeInUnits(font.size, kHundredthsPerPoint)),
         .underline = font.flags.underline ? "sng" : "",
         .italic = font.flags.italic,
         .bold = font.flags.bold,

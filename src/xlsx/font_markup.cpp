@@ -16,8 +16,8 @@ constexpr Argb kOpaque = 0xFF000000;
 constexpr std::pair<const char*, bool FontFlags::*> kFlagElements[] = {
     {"b", &FontFlags::bold},
     {"i", &FontFlags::italic},
-    {"u", &FontFlags::underline},
     {"strike", &FontFlags::strike},
+    {"u", &FontFlags::underline},
 };
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include "model/cell_pools.h"
 #include "ooxml/xml_element.h"
 
-// What the fonts of the styles and those of rich text have in common.
+// What the fonts of the styles and those of rich text have in common. Their children go in the order of the schema,
+// style and size, then colour, then name, since Excel repairs a file that mixes them.
 
 namespace lumvex::xlsx {
 
-/// Appends "b", "i", "u" and "strike" as the font has them, then its size, which is held to what spreadsheets accept.
+/// Appends "b", "i", "strike" and "u" as the font has them, then its size, which is held to what spreadsheets accept.
 void addFontStyleAndSize(COgXmlElement& parent, const CFontInfo& font);
 void addFontColor(COgXmlElement& parent, const CFontInfo& font);
 

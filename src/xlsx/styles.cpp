@@ -52,8 +52,8 @@ const char* verticalName(VerticalAlignment alignment) {
 void addFont(COgXmlElement& fonts, const CFontInfo& font, const CellPools& pools) {
     COgXmlElement& element = fonts.add("font");
     addFontStyleAndSize(element, font);
-    element.add("name", {{"val", fontNameOrDefault(font, pools)}});
     addFontColor(element, font);
+    element.add("name", {{"val", fontNameOrDefault(font, pools)}});
 }
 
 void addFill(COgXmlElement& fills, const CFillInfo& fill) {

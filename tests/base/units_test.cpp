@@ -43,6 +43,24 @@ TEST(Units, ValuesBeyondIntSaturate) {
     EXPECT_EQ(pixelsToTwips(1, 0, 96), INT_MAX);
 }
 
+TEST(Units, FontSizesKeepTheUnitThatTheyFallAHairShortOf) {
+    const struct {
+        float points;
+        int halfPoints;
+        int hundredths;
+        int pixelsAt120Dpi;
+    } cases[] = {
+        {9.997f, 20, 1000, 16}, {10.4f, 20, 1040, 17}, {10, 20, 1000, 16},    {10.25f, 20, 1025, 17},
+        {10.5f, 21, 1050, 17},  {9.75f, 19, 975, 16},  {10.1f, 20, 1010, 16}, {11.997f, 24, 1200, 20},
+        {0, 0, 0, 0},           {NAN, 0, 0, 0},
+    };
+    for (const auto& [points, halfPoints, hundredths, pixels] : cases) {
+        EXPECT_EQ(fontSizeInUnits(points, 2), halfPoints) << points;
+        EXPECT_EQ(fontSizeInUnits(points, 100), hundredths) << points;
+        EXPECT_EQ(fontSizeInUnits(points, 120, kPointsPerInch), pixels) << points;
+    }
+}
+
 TEST(Units, AQuarterTurnExchangesTheResolutions) {
     setScreenDpi(100, 200);
     EXPECT_EQ(screenDpiAlongX(180), 100);

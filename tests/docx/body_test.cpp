@@ -55,11 +55,13 @@ TEST_F(DocxBody, GivesEveryTabARunAndKeepsTheTextBetweenThem) {
 
 TEST_F(DocxBody, RepeatsSizeAndColourOnEachRun) {
     const int tenPoints = writer.addTextAttr({{.name = "Arial", .size = 10, .color = 0x563412}});
-    addParagraph(0, {{0, "a"}, {tenPoints, "b"}});
+    const int nearlyTen = writer.addTextAttr({{.name = "Arial", .size = 9.997f}});
+    addParagraph(0, {{0, "a"}, {tenPoints, "b"}, {nearlyTen, "c"}});
     const Xml xml = saveBody();
 
-    EXPECT_EQ(xml.all("//w:r[1]//@w:val"), (Strings{"Character0", "19", "19", "000000"}));
+    EXPECT_EQ(xml.all("//w:r[1]//@w:val"), (Strings{"Character0", "000000", "19", "19"}));
     EXPECT_EQ(xml.all("//w:r[2]//@w:val"), (Strings{"Character1", "123456"}));
+    EXPECT_EQ(xml.all("//w:r[3]//@w:val"), (Strings{"Character2", "000000", "20", "20"}));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(DocxFloats, StackTextBoxesOverThePicturesInTheFirstParagraph) {
     const Xml xml = saveBody();
 
     EXPECT_EQ(xml.all("//w:body/w:p[1]//w:t"), (Strings{"boxed", "corner", "first"}));
-    EXPECT_EQ(xml.names("//w:pict/*"), (Strings{"v:shapetype", "v:shape", "v:shape", "v:shapetype", "v:shape"}));
+    EXPECT_EQ(xml.names("//w:pict/*"), (Strings{"v:shapetype", "v:shape", "v:shape", "v:shape"}));
     EXPECT_EQ(xml.all("//v:shape/@id"), (Strings{"_x0000_s5", "_x0000_s6", "_x0000_s7"}));
     EXPECT_EQ(xml.all("//w:body/w:p[1]//v:shape/@style"),
               (Strings{"position:absolute;left:0;margin-left:72pt;margin-top:144pt;width:144pt;height:36pt;"

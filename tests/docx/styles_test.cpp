@@ -20,9 +20,9 @@ TEST_F(DocxStyles, SpellOutEachParagraphAttribute) {
         CParaAtt attributes;
         Strings properties;
     } cases[] = {
-        {{}, {"w:jc left", "w:wordWrap false", "w:ind 0", "w:widowControl false"}},
+        {{}, {"w:widowControl false", "w:wordWrap false", "w:ind 0", "w:jc left"}},
         {{.lineSpacingRule = LineSpacingRule::Exact, .lineSpacing = 230.9, .wordWrap = true, .widowControl = true},
-         {"w:spacing 230 exact", "w:jc left", "w:ind 0"}},
+         {"w:spacing 230 exact", "w:ind 0", "w:jc left"}},
         {{.alignment = ParaAlignment::Right,
           .textAlignment = TextAlignment::Baseline,
           .firstLineIndent = -360,
@@ -33,8 +33,8 @@ TEST_F(DocxStyles, SpellOutEachParagraphAttribute) {
           .keepNext = true,
           .pageBreakBefore = true,
           .rightToLeft = true},
-         {"w:spacing 60", "w:jc left", "w:textAlignment baseline", "w:ind 1080 360", "w:keepNext",
-          "w:pageBreakBefore"}},
+         {"w:keepNext", "w:pageBreakBefore", "w:spacing 60", "w:ind 1080 360", "w:jc left",
+          "w:textAlignment baseline"}},
         {{.alignment = ParaAlignment{7},
           .rightIndent = 90,
           .tabs = {{{100, 0, TabKind::Center}, {200, 0, TabKind::Justified}}},
@@ -46,13 +46,12 @@ TEST_F(DocxStyles, SpellOutEachParagraphAttribute) {
                         .spacing = {.left = 40, .top = 60}},
           .wordWrap = true,
           .widowControl = true},
-         {"w:jc distribute", "w:ind 90 0",
-          "w:pBdr thickThinSmallGap 2 3 FF0000 thickThinSmallGap 2 2 FF0000 thickThinSmallGap 2 2 0000FF",
-          "w:tabs center 100 left 200", "w:shd pct12 0000FF"}},
+         {"w:pBdr thickThinSmallGap 2 3 FF0000 thickThinSmallGap 2 2 FF0000 thickThinSmallGap 2 2 0000FF",
+          "w:shd pct12 0000FF", "w:tabs center 100 left 200", "w:ind 90 0", "w:jc distribute"}},
         {{.borderSet = {.sides = {.bottom = true}, .style = 0, .shadingColor = 0},
           .wordWrap = true,
           .widowControl = true},
-         {"w:jc left", "w:ind 0", "w:pBdr nil nil", "w:shd solid 000000"}},
+         {"w:pBdr nil nil", "w:shd solid 000000", "w:ind 0", "w:jc left"}},
     };
     for (const auto& c : cases)
         writer.addParaAtt(c.attributes);
@@ -73,7 +72,7 @@ TEST_F(DocxStyles, SpellOutEachTextAttribute) {
     EXPECT_EQ(describe(xml, "//w:style[@w:styleId='Character0']/w:rPr/*"),
               (Strings{"w:rFonts Arial Arial Arial", "w:sz 19"}));
     EXPECT_EQ(describe(xml, "//w:style[@w:styleId='Character1']/w:rPr/*"),
-              (Strings{"w:rFonts A&\"B A&\"B A&\"B", "w:strike", "w:u single", "w:i", "w:b", "w:color 123456"}));
+              (Strings{"w:rFonts A&\"B A&\"B A&\"B", "w:b", "w:i", "w:strike", "w:color 123456", "w:u single"}));
     EXPECT_EQ(archive.xml("word/fontTable.xml").all("//@w:name"), (Strings{"Arial", "A&\"B"}));
 }
 

@@ -39,6 +39,7 @@ TEST_F(DocxTable, SpansColumnsAndChainsRowsOfMergedRanges) {
         }
         EXPECT_EQ(cells, rows[row]);
     }
+    EXPECT_EQ(xml.names("//w:tr[2]/w:tc[2]/w:tcPr/*"), (Strings{"w:tcW", "w:gridSpan", "w:vMerge", "w:vAlign"}));
 }
 
 TEST_F(DocxTable, DrawsThinBordersAroundASpanAndShadesAllButWhite) {
@@ -50,6 +51,9 @@ TEST_F(DocxTable, DrawsThinBordersAroundASpanAndShadesAllButWhite) {
     table.setCellRange({0, 2, 0, 2}, {.fillIndex = table.addFill(0xFFFFFFFF, FillPattern::Solid)});
     const Xml xml = saveBody();
 
+    EXPECT_EQ(xml.names("//w:tblPr/*"),
+              (Strings{"w:tblStyle", "w:tblW", "w:tblBorders", "w:tblLayout", "w:tblCellMar", "w:tblLook"}));
+    EXPECT_EQ(xml.names("//w:tc[1]/w:tcPr/*"), (Strings{"w:tcW", "w:gridSpan", "w:tcBorders", "w:shd", "w:vAlign"}));
     EXPECT_EQ(xml.names("//w:tcBorders/*"), (Strings{"w:left", "w:right"}));
     EXPECT_EQ(xml.all("//w:tcBorders//@w:sz | //w:tcBorders//@w:color"), (Strings{"4", "000001", "4", "000002"}));
     EXPECT_EQ(xml.all("//w:shd/@w:fill"), Strings{"00FF00"});

@@ -155,8 +155,8 @@ TEST(SpanStyle, AFontNameCannotAddToOrVoidTheRule) {
 }
 
 TEST(SpanStyle, TheSizeIsWholePixelsAndNeverNegative) {
-    const std::pair<float, std::string> cases[] = {
-        {8, "13"}, {0.5f, "0"}, {-12, "0"}, {NAN, "0"}, {1e30f, "2147483647"}};
+    const std::pair<float, std::string> cases[] = {{8, "13"},  {11.997f, "20"}, {0.5f, "0"},
+                                                   {-12, "0"}, {NAN, "0"},      {1e30f, "2147483647"}};
     for (const auto& [points, pixels] : cases) {
         EXPECT_THAT(spanStyle({.fontName = "A", .fontSize = points, .bold = true, .smallCaps = true}, 120),
                     EndsWith("font:small-caps bold " + pixels + "px A"));

@@ -31,9 +31,9 @@ TEST_F(SlideText, NeighboursInOneStyleShareARun) {
 }
 
 TEST_F(SlideText, SizesAreTruncatedAndKeptInRange) {
-    for (const float size : {10.25f, 9.99f, 0.2f, 1e30f, std::nanf("")})
+    for (const float size : {10.25f, 9.99f, 9.997f, 0.2f, 1e30f, std::nanf("")})
         addParagraph(0, {{style({"Arial", size}), "x"}});
-    EXPECT_EQ(saveFirstSlide().all("//a:rPr/@sz"), (Strings{"1025", "998", "100", "400000", "100"}));
+    EXPECT_EQ(saveFirstSlide().all("//a:rPr/@sz"), (Strings{"1025", "999", "1000", "100", "400000", "100"}));
 }
 
 TEST_F(SlideText, AChangeOfFontOrAnEastAsianNameSetsTheEastAsianTypefaceToo) {

@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "host_fixture.h"
+#include "mixed_document.h"
 #include "sample_report.h"
 #include "support/archive.h"
 
@@ -40,6 +41,18 @@ TEST_F(Formats, ADocumentHasSectionsParagraphsTablesPicturesAndTextBoxes) {
     // Two backgrounds behind the text, and the picture of one inch in front of it.
     EXPECT_THAT(body.all("//wp:anchor/@behindDoc"), ElementsAre("1", "0", "1"));
     EXPECT_NEAR(std::stoi(body.text("//wp:anchor[@behindDoc=0]/wp:extent/@cx")), 914400, 4000);
+}
+
+TEST_F(Formats, EachPageKeepsItsSizeAndItsMergedCellsTextBoxesAndPictures) {
+    const std::string input = write("mixed.pdf", mixedDocument());
+    ASSERT_EQ(convert(LUMVEX_DOCX, input, 3), LUMVEX_DONE);
+    const Xml body = Archive(output_.path("mixed.docx")).xml("word/document.xml");
+
+    EXPECT_THAT(body.all("//w:pgSz/@w:w"), ElementsAre("8400", "6000", "4003"));
+    EXPECT_THAT(body.all("//w:tc[w:tcPr/w:gridSpan/@w:val=3]"), ElementsAre("Fruit of the season"));
+    EXPECT_EQ(body.count("//w:txbxContent"), 2);
+    EXPECT_EQ(body.count("//v:shapetype"), 1) << "its id may stand only once";
+    EXPECT_EQ(body.count("//wp:anchor[@behindDoc=0]"), 1);
 }
 
 TEST_F(Formats, AWorkbookHasASheetForEachPageWithTheTableInCells) {

@@ -42,7 +42,7 @@ TEST_F(XlsxStyles, WritesFontsThatSpreadsheetsAccept) {
     const test::Xml styles = save().xml("xl/styles.xml");
 
     EXPECT_EQ(styles.text("//fonts/@count"), "5");
-    EXPECT_EQ(styles.names("//font[2]/*"), (Strings{"b", "i", "u", "strike", "sz", "name", "color"}));
+    EXPECT_EQ(styles.names("//font[2]/*"), (Strings{"b", "i", "strike", "u", "sz", "color", "name"}));
     EXPECT_EQ(styles.text("//font[2]/color/@rgb"), "FF123456");
     EXPECT_EQ(styles.all("//font/name/@val"), (Strings{"Calibri", "A&B", "Calibri", "Odd", "Huge"}));
     EXPECT_EQ(styles.all("//font/sz/@val"), (Strings{"10.000000", "10.500000", "1.000000", "1.000000", "409.000000"}));
