@@ -1,5 +1,6 @@
 #include "service/page_links.h"
 
+#include "base/job_state.h"
 #include "base/link_targets.h"
 
 namespace lumvex {
@@ -31,6 +32,8 @@ QList<WebLink> loadWebLinks(const PageHandle& page, float dpi) {
 void attachLinks(TextLine& line, const QList<WebLink>& links) {
     for (TextSpan& span : line.spans) {
         for (const WebLink& link : links) {
+            if (isCancelled())
+                return;
             if (hasCornerIn(link.box, span.box) || hasCornerIn(span.box, link.box)) {
                 span.link = link.uri;
                 return;
