@@ -78,7 +78,8 @@ struct ServiceTable {
     unsigned char* (*renderPage)(ServiceTable* service, const char* path, int page, const char* ownerPassword,
                                  const char* userPassword, int* width, int* height);
 
-    /** The number of pages, or -1 when the document does not open with this password. Pass "" for none. */
+    /** The number of pages, or -1 when the document does not open with this password. Pass "" for none. A page tree
+     *  that claims more pages than it holds counts the pages that load, from the first on. */
     int (*checkDocument)(ServiceTable* service, const char* path, const char* password);
 
     /** Converts a document on the calling thread and returns a LumvexConvertResult.

@@ -1,5 +1,6 @@
 #include "base/job_state.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -29,6 +30,16 @@ float jobProgress() {
 
 void setJobProgress(float percent) {
     progress = percent;
+}
+
+float clampJobProgress() {
+    constexpr float kLeast = 0;
+    constexpr float kMost = 100;
+    float value = progress;
+    float clamped = std::clamp(value, kLeast, kMost);
+    while (clamped != value && !progress.compare_exchange_weak(value, clamped))
+        clamped = std::clamp(value, kLeast, kMost);
+    return clamped;
 }
 
 ProgressWindow progressWindow() {

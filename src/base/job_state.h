@@ -26,6 +26,9 @@ void setCancelled(bool cancelled);
 /// The job's progress in percent.
 float jobProgress();
 void setJobProgress(float percent);
+/// Brings the progress into 0 to 100, stores that back and returns it. A value that the job stores meanwhile is newer
+/// and stays.
+float clampJobProgress();
 
 ProgressWindow progressWindow();
 void setProgressWindow(ProgressWindow window);

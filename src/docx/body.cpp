@@ -41,7 +41,7 @@ public:
 
 private:
     bool writeItems(const CFrameInfo& frame);
-    void writeItem(const CLineInfo& item);
+    bool writeItem(const CLineInfo& item);
     void writeFloatsOnce(COgXmlElement& paragraph, FloatHost host = FloatHost::Body);
     void closeTable();
     void closeSection();
@@ -78,22 +78,23 @@ bool PageWriter::writeItems(const CFrameInfo& frame) {
         if (item.getTable() && !frame.isFirstItem(item))
             closeTable();
         body_.document().flushElement(body_);
-        writeItem(item);
+        if (!writeItem(item))
+            return false;
     }
     return true;
 }
 
-void PageWriter::writeItem(const CLineInfo& item) {
+bool PageWriter::writeItem(const CLineInfo& item) {
     if (const CTableModel* table = item.getTable()) {
         writeTable(body_, *table,
                    [this](COgXmlElement& paragraph) { writeFloatsOnce(paragraph, FloatHost::TableCell); });
         closingProperties_ = nullptr;
-        return;
+        return true;
     }
     const Paragraph paragraph = addParagraph(body_, item);
     writeFloatsOnce(paragraph.element);
-    writeRuns(paragraph.element, item, document_);
     closingProperties_ = &paragraph.properties;
+    return writeRuns(paragraph.element, item, document_);
 }
 
 void PageWriter::writeFloatsOnce(COgXmlElement& paragraph, FloatHost host) {

@@ -96,10 +96,11 @@ bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page, F
                     return false;
             }
         } else if (frame.getType() == CFrameKind::TextBox) {
-            writeTextBox(addFloatRun(paragraph), frame, document_,
-                         {.stackingValue = ++stackingValue,
-                          .definesShapeType = std::exchange(needsShapeType_, false),
-                          .leavesCell = host == FloatHost::TableCell});
+            if (!writeTextBox(addFloatRun(paragraph), frame, document_,
+                              {.stackingValue = ++stackingValue,
+                               .definesShapeType = std::exchange(needsShapeType_, false),
+                               .leavesCell = host == FloatHost::TableCell}))
+                return false;
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/job_state.h"
 #include "docx/markup.h"
 #include "ooxml/dml_units.h"
 
@@ -54,9 +55,13 @@ Paragraph addParagraph(COgXmlElement& parent, const CLineInfo& item) {
     return paragraph;
 }
 
-void writeRuns(COgXmlElement& paragraph, const CLineInfo& item, const CDocumentBase& document) {
-    for (const TextRun& run : item.getRuns())
+bool writeRuns(COgXmlElement& paragraph, const CLineInfo& item, const CDocumentBase& document) {
+    for (const TextRun& run : item.getRuns()) {
+        if (isCancelled())
+            return false;
         writeRun(paragraph, run, document);
+    }
+    return true;
 }
 
 }  // namespace lumvex::docx

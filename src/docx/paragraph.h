@@ -16,7 +16,8 @@ Paragraph addParagraph(COgXmlElement& parent);
 /// Appends a paragraph in the style of `item`, without its runs yet.
 Paragraph addParagraph(COgXmlElement& parent, const CLineInfo& item);
 
-/// Appends the runs of `item`, an item of `document`. Every tab character becomes a run of its own.
-void writeRuns(COgXmlElement& paragraph, const CLineInfo& item, const CDocumentBase& document);
+/// Appends the runs of `item`, an item of `document`. Every tab character becomes a run of its own. Returns false when
+/// the job is cancelled on the way.
+bool writeRuns(COgXmlElement& paragraph, const CLineInfo& item, const CDocumentBase& document);
 
 }  // namespace lumvex::docx

@@ -39,7 +39,7 @@ void writeTextBoxStyle(COgXmlElement& shape, const BRect& box, int stackingValue
 
 }  // namespace
 
-void writeTextBox(COgXmlElement& run, const CFrameInfo& frame, const CDocumentBase& document, TextBoxOptions options) {
+bool writeTextBox(COgXmlElement& run, const CFrameInfo& frame, const CDocumentBase& document, TextBoxOptions options) {
     COgXmlElement& picture = run.add("w:pict");
     if (options.definesShapeType)
         writeShapeType(picture);
@@ -52,8 +52,11 @@ void writeTextBox(COgXmlElement& run, const CFrameInfo& frame, const CDocumentBa
     COgXmlElement& content = shape.add("v:textbox", {{"inset", "0,0,0,0"}}).add("w:txbxContent");
     if (frame.getLines().empty())
         addParagraph(content);
-    for (const CLineInfo& item : frame.getLines())
-        writeRuns(addParagraph(content, item).element, item, document);
+    for (const CLineInfo& item : frame.getLines()) {
+        if (!writeRuns(addParagraph(content, item).element, item, document))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace lumvex::docx

@@ -11,7 +11,8 @@ struct TextBoxOptions {
     bool leavesCell = false;        ///< it hangs from a table cell, but is placed on the page
 };
 
-/// Puts `frame`, a frame of `document`, into `run` as an invisible VML box at its place on the page.
-void writeTextBox(COgXmlElement& run, const CFrameInfo& frame, const CDocumentBase& document, TextBoxOptions options);
+/// Puts `frame`, a frame of `document`, into `run` as an invisible VML box at its place on the page. Returns false when
+/// the job is cancelled on the way.
+bool writeTextBox(COgXmlElement& run, const CFrameInfo& frame, const CDocumentBase& document, TextBoxOptions options);
 
 }  // namespace lumvex::docx

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/job_state.h"
 #include "base/number_text.h"
 #include "epub/book_paths.h"
 
@@ -40,10 +41,16 @@ void writeNavPoint(COgXmlElement& map, int number) {
     point.add("content", {{"src", pageAddress(number)}});
 }
 
-void writeNavMap(COgXmlElement& root, const CEpubDocumentBase& book) {
+// The lists below run over every page of a book, so a request to stop is read at each.
+
+bool writeNavMap(COgXmlElement& root, const CEpubDocumentBase& book) {
     COgXmlElement& map = root.add("navMap");
-    for (int number = 1; number <= book.getContentPageCount(); ++number)
+    for (int number = 1; number <= book.getContentPageCount(); ++number) {
+        if (isCancelled())
+            return false;
         writeNavPoint(map, number);
+    }
+    return true;
 }
 
 void writeOpfMetadata(COgXmlElement& root, const BookMetadata& book) {
@@ -62,16 +69,21 @@ void writeOpfMetadata(COgXmlElement& root, const BookMetadata& book) {
     metadata.add("dc:language").addText("en-gb");
 }
 
-void writeManifest(COgXmlElement& root, const CEpubDocumentBase& book) {
+bool writeManifest(COgXmlElement& root, const CEpubDocumentBase& book) {
     COgXmlElement& manifest = root.add("manifest");
     const auto addItem = [&manifest](const XmlValue& id, const XmlValue& address, const char* type) {
         manifest.add("item", {{"id", id}, {"href", address}, {"media-type", type}});
     };
 
-    for (int number = 1; number <= book.getContentPageCount(); ++number)
+    for (int number = 1; number <= book.getContentPageCount(); ++number) {
+        if (isCancelled())
+            return false;
         addItem(pageName(number), pageAddress(number), kXhtmlType);
+    }
     int pictureCount = 0;
     for (const CEpubPageInfo& page : book.getPages()) {
+        if (isCancelled())
+            return false;
         for (const CEpubFrameInfo& frame : page.getFrames()) {
             if (frame.getType() != CFrameKind::Pictures)
                 continue;
@@ -83,17 +95,22 @@ void writeManifest(COgXmlElement& root, const CEpubDocumentBase& book) {
         addItem(kTitlePageId, kTitlePageAddress, kXhtmlType);
     addItem("style", kStyleSheetAddress, "text/css");
     addItem(kNavigationId, kNavigationAddress, "application/x-dtbncx+xml");
+    return true;
 }
 
-void writeSpine(COgXmlElement& root, const CEpubDocumentBase& book) {
+bool writeSpine(COgXmlElement& root, const CEpubDocumentBase& book) {
     COgXmlElement& spine = root.add("spine", {{"toc", kNavigationId}});
     const auto addReference = [&spine](const XmlValue& id) {
         spine.add("itemref", {{"idref", id}, {"linear", "yes"}});
     };
     if (book.hasCover())
         addReference(kTitlePageId);
-    for (int number = 1; number <= book.getContentPageCount(); ++number)
+    for (int number = 1; number <= book.getContentPageCount(); ++number) {
+        if (isCancelled())
+            return false;
         addReference(pageName(number));
+    }
+    return true;
 }
 
 }  // namespace
@@ -103,7 +120,7 @@ void writeNcx(COgXmlPackage& package, const CEpubDocumentBase& book) {
         root.document().addDocumentType(kNcxDocumentType);
         writeNcxHead(root, book.metadata.identifier);
         writeNcxDocTitle(root, book.metadata.documentTitle);
-        writeNavMap(root, book);
+        return writeNavMap(root, book);
     };
     package.writeXmlPart(partName(kNavigationAddress), "ncx", {{"xmlns", kNcxNamespace}, {"version", "2005-1"}}, build);
 }
@@ -111,8 +128,7 @@ void writeNcx(COgXmlPackage& package, const CEpubDocumentBase& book) {
 void writeOpf(COgXmlPackage& package, const CEpubDocumentBase& book) {
     const auto build = [&book](COgXmlElement& root) {
         writeOpfMetadata(root, book.metadata);
-        writeManifest(root, book);
-        writeSpine(root, book);
+        return writeManifest(root, book) && writeSpine(root, book);
     };
     package.writeXmlPart(partName(kPackageDocumentAddress), "package",
                          {{"xmlns", kOpfNamespace}, {"unique-identifier", kIdentifierId}, {"version", "2.0"}}, build);

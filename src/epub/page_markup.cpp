@@ -63,6 +63,8 @@ public:
 private:
     bool writeFrames(COgXmlElement& body) const {
         for (const CEpubFrameInfo& frame : page_.getFrames()) {
+            if (isCancelled())
+                return false;
             COgXmlElement& parent =
                 frame.getType() == CFrameKind::TextBox ? addPlacedBlock(body, frame.box, Layer::TextBox) : body;
             for (const CEpubLineInfo& item : frame.getLines()) {
@@ -80,7 +82,7 @@ private:
             writeTable(parent, *item.getTable());
         else
             return writeParagraph(parent, item);
-        return true;
+        return !isCancelled();  // a cancel cuts a table short, and the page with it
     }
 
     void writePicture(COgXmlElement& parent, const CEpubLineInfo& picture) const {
@@ -106,6 +108,8 @@ private:
             return false;
         COgXmlElement& paragraph = parent.add("p", {{"style", "height:" + toEms(attributes->getLineSpacing()) + ';'}});
         for (const BookRun& run : item.getRuns()) {
+            if (isCancelled())
+                return false;
             const CEpubTextAttrInfo* font = book_.getTextAttr(run.attrIndex);
             if (!font)
                 return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/job_state.h"
 #include "epub/css.h"
 
 namespace lumvex::epub {
@@ -97,6 +98,8 @@ const char* verticalDeclaration(VerticalAlignment alignment) {
 
 void writeCellRuns(COgXmlElement& cell, const CSharedString& text, const CCellStyle& style) {
     for (const RichRun& run : text.runs) {
+        if (isCancelled())
+            return;
         cell.add("span", {{"style", fontDeclarations(run.font) + verticalDeclaration(style.alignment.vertical)}})
             .addText(run.text);
     }

@@ -10,7 +10,7 @@ namespace lumvex::epub {
 inline constexpr const char* kTableStyle = "td{box-sizing:border-box;line-height:0;white-space:nowrap;}";
 
 /// Appends the table to `parent` as XHTML. A row that merged cells cover wholly is left out, as XHTML has no row
-/// without cells; its height goes to those cells.
+/// without cells; its height goes to those cells. A cancelled job leaves the cells that follow without their text.
 void writeTable(COgXmlElement& parent, const CEpubTableInfo& table);
 
 }  // namespace lumvex::epub

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/file_system.h"
+#include "base/link_targets.h"
 #include "base/number_text.h"
 #include "base/utf8.h"
-#include "html/links.h"
 #include "html/span_style.h"
 #include "xmldoc/document.h"
 
@@ -51,8 +51,14 @@ void addFrame(CDomElement& frameset, std::string_view name, std::string_view sou
     frame.addAttribute("noresize", "noresize");
 }
 
+/// A link beside the page or into it is as safe as one to the web.
+bool becomesAnchor(const QByteArray& link) {
+    const LinkTarget target = classifyLinkTarget(viewOf(link));
+    return target == LinkTarget::Kept || target == LinkTarget::Relative;
+}
+
 void addSpan(CDomElement& layer, const TextSpan& span, float dpi) {
-    const bool linked = isSafeLink(viewOf(span.link));
+    const bool linked = becomesAnchor(span.link);
     CDomElement& element = layer.addChildByName(linked ? "<a>" : "<span>");
     if (linked)
         element.addAttribute("href", escaped(viewOf(span.link)), DomForm::Stored);

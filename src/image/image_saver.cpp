@@ -76,8 +76,18 @@ std::size_t CFileSaver::write(std::span<const std::uint8_t> bytes) {
 }
 
 std::int64_t CFileSaver::seek(std::int64_t offset, SeekOrigin origin) {
-    if (file_)
-        fileSeek(*file_, origin == SeekOrigin::Start ? baseOffset_ + offset : offset, origin);
+    if (!file_)
+        return 0;
+    std::int64_t from = baseOffset_;
+    if (origin == SeekOrigin::Current)
+        from = fileTell(*file_);
+    if (origin == SeekOrigin::End) {
+        if (!fileSeek(*file_, 0, SeekOrigin::End))
+            return tell();
+        from = fileTell(*file_);
+    }
+    // What lies before the base is not the picture's.
+    fileSeek(*file_, std::max(from + offset, baseOffset_), SeekOrigin::Start);
     return tell();
 }
 

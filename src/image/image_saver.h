@@ -52,7 +52,8 @@ private:
     std::int64_t end_ = 0;
 };
 
-/// Writes into a file that stays the caller's. Positions count from the base.
+/// Writes into a file that stays the caller's. Positions count from the base, and a seek stops there rather than move
+/// before it.
 class CFileSaver final : public CImageSaver {
 public:
     /// Moves the file to `base`; with 0, the base is where the file stands. False for a null handle, and when the file

@@ -71,6 +71,8 @@ PageLayout layOutPage(int width, int height, QList<TextLine> lines, const QList<
     // From here on `lines` collects what no block can hold.
     PageLayout layout;
     for (PageBlock& block : buildBlocks(width, height, groupTablesIntoBands(cells), lines)) {
+        if (isCancelled())
+            return layout;
         if (block.isTable) {
             layout.blocks.append(placeFromCorner(block));
             lines += straysFromCorner(layout.blocks.last());
@@ -83,6 +85,8 @@ PageLayout layOutPage(int width, int height, QList<TextLine> lines, const QList<
     frameAllLines(std::move(lines), regions);
 
     for (const ImageRegion& region : std::as_const(regions)) {
+        if (isCancelled())
+            break;
         if (region.kind == RegionKind::Frame)
             addFrames(region, layout.frames);
     }

@@ -61,6 +61,8 @@ Drawings sortDrawings(fz_marked_display_list& list) {
 /// Nothing would draw a ruling line again that touches no cell, so it becomes graphics.
 void releaseLooseRules(fz_marked_display_list& list, const std::vector<CellCandidate>& candidates) {
     for (fz_display_node& node : list.nodes) {
+        if (isCancelled())
+            return;
         const fz_rect reach = fz_expand_rect(node.rect, kSnapPoints);
         const auto touches = [&](const CellCandidate& cell) { return overlap(reach, cell.box); };
         if (node.mark == CNodeUse::Table && std::ranges::none_of(candidates, touches))
@@ -124,9 +126,16 @@ bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, f
     if (!hasText)
         return false;
 
+    // A step that a cancel has cut short leaves nothing worth the next one, so each of them waits for the one before.
     filledRules.addThinFillCrossings();
+    if (isCancelled())
+        return true;
     strokedRules.dropEdgesTouchingRejectedStrokes();
+    if (isCancelled())
+        return true;
     strokedRules.strokeEdgesToPoints();
+    if (isCancelled())
+        return true;
     if (filledRules.hasTooManyPoints() || strokedRules.hasTooManyPoints()) {
         releaseLooseRules(list, {});
         return true;
@@ -134,9 +143,17 @@ bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, f
     strokedRules.dropUnconfirmedEdges();
 
     std::vector<CellCandidate> candidates = findCellCandidates(filledRules.toRuling());
+    if (isCancelled())
+        return true;
     std::ranges::copy(findCellCandidates(strokedRules.toRuling()), std::back_inserter(candidates));
+    if (isCancelled())
+        return true;
     releaseLooseRules(list, candidates);
+    if (isCancelled())
+        return true;
     assignCellFills(candidates, std::move(filledAreas));
+    if (isCancelled())
+        return true;
     candidatesToTableCells(candidates, cells, dpi, yOffset);
     return true;
 }

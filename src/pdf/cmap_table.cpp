@@ -7,8 +7,16 @@
 #include <span>
 #include <string_view>
 
+#include "pdf/handles.h"
+
 namespace lumvex {
 namespace {
+
+using CMapHandle = Handle<pdf_cmap, pdf_drop_cmap>;
+using StreamHandle = Handle<fz_stream, fz_drop_stream>;
+
+/// An embedded CMap may build on another embedded one; a longer chain than this is taken for a loop.
+constexpr int kMaxEmbeddedBases = 8;
 
 std::map<std::string_view, pdf_cmap*>& table() {
     static std::map<std::string_view, pdf_cmap*> cmaps;
@@ -37,6 +45,61 @@ pdf_cmap* findWithBases(fz_context* context, const char* name) {
     return cmap;
 }
 
+bool isIdentityName(std::string_view name) {
+    return name == "Identity-H" || name == "Identity-V";
+}
+
+/// A new reference to the predefined CMap of this name. Errors leave by `longjmp`.
+pdf_cmap* loadPredefined(fz_context* context, const char* name) {
+    if (isIdentityName(name)) {
+        constexpr int kBytesPerCode = 2;
+        return pdf_new_identity_cmap(context, std::string_view(name).ends_with('V'), kBytesPerCode);
+    }
+    return pdf_keep_cmap(context, findWithBases(context, name));
+}
+
+pdf_cmap* loadEmbedded(fz_context* context, pdf_document* document, pdf_obj* stream, int basesAbove);
+
+/// The CMap that an embedded one names as its base: a predefined one from the table, or another embedded one. None,
+/// with a warning, when it cannot be had, so that the embedded map still serves with what it holds itself.
+CMapHandle loadBase(fz_context* context, pdf_document* document, pdf_obj* entry, const char* nameInStream,
+                    int basesAbove) {
+    if (callPdf(context, pdf_is_indirect, entry)) {
+        if (basesAbove < kMaxEmbeddedBases)
+            return {context, loadEmbedded(context, document, entry, basesAbove + 1)};
+        fz_warn(context, "embedded cmap builds on itself");
+        return {};
+    }
+    const char* name = callPdf(context, pdf_is_name, entry) ? callPdf(context, pdf_to_name, entry) : nameInStream;
+    if (!name[0])
+        return {};
+    if (!isIdentityName(name) && !pdf_find_builtin_cmap(name)) {
+        fz_warn(context, "no builtin cmap file: %s", name);
+        return {};
+    }
+    return CMapHandle::from(context, loadPredefined, name);
+}
+
+/// Loads the CMap in `stream` as MuPDF would, except that a predefined base comes from the table.
+pdf_cmap* loadEmbedded(fz_context* context, pdf_document* document, pdf_obj* stream, int basesAbove) {
+    if (auto* stored = static_cast<pdf_cmap*>(callPdf(context, pdf_find_item, pdf_drop_cmap_imp, stream)))
+        return stored;
+    CMapHandle cmap;
+    {
+        const auto file = StreamHandle::from(context, pdf_open_stream, stream);
+        cmap = CMapHandle::from(context, pdf_load_cmap, file.get());
+    }
+    pdf_obj* wmode = callPdf(context, pdf_dict_get, stream, PDF_NAME(WMode));
+    if (callPdf(context, pdf_is_int, wmode))
+        callPdf(context, pdf_set_cmap_wmode, cmap.get(), callPdf(context, pdf_to_int, wmode));
+    pdf_obj* baseEntry = callPdf(context, pdf_dict_get, stream, PDF_NAME(UseCMap));
+    if (const CMapHandle base = loadBase(context, document, baseEntry, cmap->usecmap_name, basesAbove))
+        callPdf(context, pdf_set_usecmap, cmap.get(), base.get());
+    callPdf(context, pdf_store_item, stream, static_cast<void*>(cmap.get()),
+            callPdf(context, pdf_cmap_size, cmap.get()));
+    return callPdf(context, pdf_keep_cmap, cmap.get());
+}
+
 }  // namespace
 
 void addCMapPlugins(const QString& folder) {
@@ -54,12 +117,13 @@ pdf_cmap* pdf_find_builtin_cmap(const char* name) {
 
 /// The linker sends MuPDF's calls of `pdf_load_system_cmap` here.
 extern "C" pdf_cmap* __wrap_pdf_load_system_cmap(fz_context* context, const char* name) {
-    const std::string_view wanted = name;
-    if (wanted == "Identity-H" || wanted == "Identity-V") {
-        constexpr int kBytesPerCode = 2;
-        return pdf_new_identity_cmap(context, wanted.ends_with('V'), kBytesPerCode);
-    }
-    return pdf_keep_cmap(context, findWithBases(context, name));
+    return loadPredefined(context, name);
+}
+
+/// The linker sends MuPDF's calls of `pdf_load_embedded_cmap` here. MuPDF's own one would find the base that such a
+/// CMap names without asking the table, since that look-up stays inside its library.
+extern "C" pdf_cmap* __wrap_pdf_load_embedded_cmap(fz_context* context, pdf_document* document, pdf_obj* stream) {
+    return guardCallback(context, [=] { return loadEmbedded(context, document, stream, 0); });
 }
 
 }  // namespace lumvex

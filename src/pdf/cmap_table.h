@@ -4,7 +4,8 @@
 
 #include "pdf/cmap_plugin.h"
 
-// The process-wide table in which MuPDF finds predefined CMaps. It has no lock: do not fill it while a job runs.
+// The process-wide table in which MuPDF finds predefined CMaps, also those on which an embedded CMap builds. It has no
+// lock: do not fill it while a job runs.
 
 namespace lumvex {
 

@@ -22,6 +22,33 @@ void closeContainers(fz_context* context, fz_device& device) {
     }
 }
 
+/// Keeps MuPDF from printing its errors for as long as it lives.
+class QuietErrors {
+public:
+    explicit QuietErrors(fz_context* context) : context_(context), print_(fz_error_callback(context, &user_)) {
+        fz_set_error_callback(context, nullptr, nullptr);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+    ~QuietErrors() { fz_set_error_callback(context_, print_, user_); }
+
+private:
+    fz_context* context_;
+    void* user_ = nullptr;
+    fz_error_cb* print_;
+};
+
+bool pageLoads(const DocumentHandle& document, int number) {
+    try {
+        loadPage(document, number);
+        return true;
+    } catch (const PdfError&) {
+        if (fz_caught(document.context()) == FZ_ERROR_MEMORY)
+            throw;
+        return false;
+    }
+}
+
 }  // namespace
 
 DocumentHandle openPdf(fz_context* context, const QString& path) {
@@ -36,12 +63,18 @@ QString readInfoEntry(const DocumentHandle& document, const char* key) {
 }
 
 int countPages(const DocumentHandle& document) {
-    fz_context* context = document.context();
-    const int count = callPdf(context, fz_count_pages, document.get());
-    // MuPDF believes what the file claims. With more pages than objects, the last one must prove it.
-    if (count > callPdf(context, pdf_xref_len, pdf_specifics(context, document.get())))
-        loadPage(document, count);
-    return count;
+    // MuPDF believes the count that the page tree claims, so the last page must prove it. When it does not load, the
+    // pages that do are those up to the last one that loads, found by halving.
+    int loading = 0;
+    int missing = callPdf(document.context(), fz_count_pages, document.get());
+    if (missing <= 0 || pageLoads(document, missing))
+        return missing;
+    const QuietErrors quiet(document.context());
+    while (missing - loading > 1) {
+        const int middle = loading + (missing - loading) / 2;
+        (pageLoads(document, middle) ? loading : missing) = middle;
+    }
+    return loading;
 }
 
 PageHandle loadPage(const DocumentHandle& document, int number) {

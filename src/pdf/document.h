@@ -12,7 +12,8 @@ DocumentHandle openPdf(fz_context* context, const QString& path);
 /// An entry of the document's Info dictionary, such as "Title"; empty when it has none. Throws `PdfError`.
 QString readInfoEntry(const DocumentHandle& document, const char* key);
 
-/// Throws `PdfError`, also for a count that the document cannot possibly hold.
+/// The number of pages that load, from the first on. A page tree may claim more than it holds; a few dozen loads at
+/// most find where its pages end. Throws `PdfError`.
 int countPages(const DocumentHandle& document);
 
 /// Loads the page with this number, counted from 1. Throws `PdfError`.

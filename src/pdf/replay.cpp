@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/job_state.h"
+
 namespace lumvex {
 namespace {
 
@@ -135,7 +137,7 @@ void fz_run_marked_display_list(fz_context* context, const fz_marked_display_lis
     status.progress_max = list.nodes.size();
 
     Replay replay(context, list, device, topCtm, scissor, mode);
-    for (size_t index = 0; index < list.nodes.size() && !status.abort;) {
+    for (size_t index = 0; index < list.nodes.size() && !status.abort && !isCancelled();) {
         index = replay.step(index);
         status.progress = static_cast<int>(index);
     }

@@ -12,7 +12,8 @@ enum class ReplayMode {
 };
 
 /// Sends the unmarked nodes that meet `scissor` to the device, under `topCtm`. A clip, mask or group in which nothing
-/// is left to paint is left out with its end. The cookie may be null. An error of the device is thrown as `PdfError`.
+/// is left to paint is left out with its end. The cookie may be null; a cancelled job stops the replay as an aborting
+/// cookie does. An error of the device is thrown as `PdfError`.
 void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
                                 const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode);
 

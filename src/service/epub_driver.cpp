@@ -28,8 +28,8 @@ bool CConvertEngine::convertPageToEpub(int position, int page, const ConvertOpti
             return false;
         addPicture(region, liesBehindText(region, data.lines));
     }
-    if (options.epubTextMode)
-        addTextAndTables(data, epub_, pointsFromPixels);
+    if (options.epubTextMode && !addTextAndTables(data, epub_, pointsFromPixels))
+        return false;
     epub_.endPage();
     return !isCancelled();
 }

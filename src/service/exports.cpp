@@ -79,7 +79,7 @@ int getCancel() {
 }
 
 int getProgress() {
-    return std::clamp(truncateToInt(jobProgress()), 0, 100);
+    return std::clamp(truncateToInt(clampJobProgress()), 0, 100);
 }
 
 DocInfo getDocInfo(ServiceTable*, const char* path) {

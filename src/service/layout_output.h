@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/geometry.h"
+#include "base/job_state.h"
 #include "layout/page_layout.h"
 #include "service/page_extraction.h"
 
@@ -17,18 +18,25 @@ inline bool liesBehindText(const ImageRegion& region, const QList<TextLine>& lin
 }
 
 /// Lays out the text and tables of a page and adds them to the current page of `writer`, which takes the places of text
-/// boxes in the unit of `toWriterUnits`.
+/// boxes in the unit of `toWriterUnits`. Returns false when the job is cancelled on the way, with the page partly
+/// filled.
 template <typename Writer>
-void addTextAndTables(const PageData& page, Writer& writer, BRect (*toWriterUnits)(const PixelBox&, float dpi)) {
+bool addTextAndTables(const PageData& page, Writer& writer, BRect (*toWriterUnits)(const PixelBox&, float dpi)) {
     const PageLayout layout = layOutPage(page.box.right, page.box.bottom, page.lines, page.cells, page.regions);
     for (const PlacedBlock& block : layout.blocks) {
+        if (isCancelled())
+            return false;
         if (block.isTable)
             writer.addTable({block.grid, block.lines, block.cells, kPageDpi}, block.box);
         else
             writer.addFlowText(block.lines, block.grid.cells, block.box, &block == &layout.blocks.last());
     }
-    for (const PlacedBlock& frame : layout.frames)
+    for (const PlacedBlock& frame : layout.frames) {
+        if (isCancelled())
+            return false;
         writer.addTextFrame(frame.lines, frame.grid.cells, toWriterUnits(frame.box, kPageDpi));
+    }
+    return true;
 }
 
 }  // namespace lumvex

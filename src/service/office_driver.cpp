@@ -28,7 +28,8 @@ bool CConvertEngine::convertPageToOffice(int position, int page, const ConvertOp
             return false;
         facade_.addPicture(region, kPageDpi, liesBehindText(region, data.lines));
     }
-    addTextAndTables(data, facade_, twipsFromPixels);
+    if (!addTextAndTables(data, facade_, twipsFromPixels))
+        return false;
 
     if (pptx)
         facade_.endPptxPage();

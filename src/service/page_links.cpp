@@ -1,17 +1,10 @@
 #include "service/page_links.h"
 
-#include <algorithm>
-#include <array>
+#include "base/job_state.h"
+#include "base/link_targets.h"
 
 namespace lumvex {
 namespace {
-
-constexpr std::array kWebSchemes = {"http:", "https:", "ftp:", "ftps:", "mailto:", "news:", "tel:"};
-
-bool isWebAddress(const QByteArray& uri) {
-    const QByteArray lower = uri.toLower();
-    return std::ranges::any_of(kWebSchemes, [&](const char* scheme) { return lower.startsWith(scheme); });
-}
 
 bool hasCornerIn(const PixelBox& box, const PixelBox& area) {
     const auto across = [&](int x) { return x >= area.left && x <= area.right; };
@@ -25,7 +18,8 @@ QList<WebLink> loadWebLinks(const PageHandle& page, float dpi) {
     const auto links = LinkHandle::from(page.context(), fz_load_links, page.get());
     QList<WebLink> webLinks;
     for (const fz_link* link = links.get(); link; link = link->next) {
-        if (!isWebAddress(link->uri))
+        // Links into the document have no scheme of their own.
+        if (!link->uri || classifyLinkTarget(link->uri) != LinkTarget::Kept)
             continue;
         const auto [x0, y0, x1, y1] = link->rect;
         webLinks.append({{pixelsFromPoints(x0, dpi), pixelsFromPoints(y0, dpi), pixelsFromPoints(x1, dpi),
@@ -38,6 +32,8 @@ QList<WebLink> loadWebLinks(const PageHandle& page, float dpi) {
 void attachLinks(TextLine& line, const QList<WebLink>& links) {
     for (TextSpan& span : line.spans) {
         for (const WebLink& link : links) {
+            if (isCancelled())
+                return;
             if (hasCornerIn(link.box, span.box) || hasCornerIn(span.box, link.box)) {
                 span.link = link.uri;
                 return;

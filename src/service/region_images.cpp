@@ -70,8 +70,12 @@ PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const
     const DeviceHandle device = fz_new_split_device(context, nullptr, nullptr, *pixmap);
     const fz_matrix toPixmap = fz_concat(fz_translate(-region.box.x0, -region.box.y0), zoomTo(kRegionDpi));
     if (look == RegionLook::Alone) {
-        for (const int seq : region.nodes)
+        for (const int seq : region.nodes) {
+            // The region is still saved with what it shows, and the next one stops the page.
+            if (isCancelled())
+                break;
             drawNodeAlone(context, list.nodes[seq], *device, toPixmap);
+        }
     } else {
         const LiftedMarks lifted(list, nodesShownWith(list, region));
         fz_run_marked_display_list(context, list, *device, toPixmap, fz_pixmap_bbox(context, pixmap.get()), nullptr,

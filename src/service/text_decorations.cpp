@@ -53,6 +53,8 @@ std::vector<UnderlineCandidate> findCandidates(fz_marked_display_list& list, dou
     const auto pixel = [dpi](double points, int shift) { return roundToPixel(points * dpi / kPointsPerInch + shift); };
     std::vector<UnderlineCandidate> candidates;
     for (fz_display_node& node : list.nodes) {
+        if (isCancelled())
+            break;
         if (isThinBar(node, maxHeight)) {
             const auto [x0, y0, x1, y1] = node.rect;
             candidates.push_back({{pixel(x0, -1), pixel(y0, yOffset - 1), pixel(x1, 1), pixel(y1, yOffset)}, &node});
@@ -118,9 +120,9 @@ bool isUnderline(const UnderlineCandidate& candidate, float dpi) {
 void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines, float dpi, int yOffset) {
     auto candidates = findCandidates(list, thickestUnderline(largestFontSize(lines)), dpi, yOffset);
     for (TextLine& line : lines) {
-        if (isCancelled())
-            return;
         for (TextSpan& span : line.spans) {
+            if (isCancelled())
+                return;
             const PixelBox text = boxWithoutOuterSpaces(span);
             const auto found = std::ranges::find_if(candidates, [&](auto& bar) { return underlines(bar, span, text); });
             if (found != candidates.end()) {

@@ -132,10 +132,11 @@ QList<TextLine> buildTextLines(const fz_text_page& page, const TextLineOptions& 
     QList<TextLine> lines;
     for (const fz_text_block& block : page.blocks) {
         for (const fz_text_line& source : block.lines) {
-            if (isCancelled())
-                return lines;
             TextLine line;
             for (const fz_styled_text_span& sourceSpan : source.spans) {
+                // A line may hold a great many spans, so the request to stop is read at each.
+                if (isCancelled())
+                    return lines;
                 if (const std::optional<TextSpan> span = builder.build(sourceSpan))
                     line.spans.append(*span);
             }

@@ -22,6 +22,14 @@ TEST(JobState, ANarrowedWindowIsRestoredAndANewJobStartsClean) {
     EXPECT_EQ(progressWindow().start, 0);
 }
 
+TEST(JobState, ClampedProgressIsStoredBack) {
+    for (const auto& [stored, clamped] : {std::pair{-3.f, 0.f}, {250.f, 100.f}, {99.99f, 99.99f}}) {
+        setJobProgress(stored);
+        EXPECT_EQ(clampJobProgress(), clamped) << stored;
+        EXPECT_EQ(jobProgress(), clamped) << stored;
+    }
+}
+
 TEST(JobState, TheWorkFolderEndsInOneSlash) {
     for (const char* path : {"/folder", "/folder/"}) {
         setTempDir(path);

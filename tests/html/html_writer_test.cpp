@@ -128,9 +128,10 @@ TEST_F(HtmlWriter, NothingFromThePdfIsReadAsMarkup) {
     EXPECT_THAT(page.text("//a/@style"), EndsWith("px '\"&#39;'"));
 }
 
-TEST_F(HtmlWriter, OnlyWebMailAndRelativeLinksBecomeAnchors) {
-    for (const char* link : {"http://a.example", " HTTPS://a.example", "ftp://a.example", "mailto:a@b.example",
-                             "../a.html", "dir/a:b", "?q=a:b", "#a:b"})
+TEST_F(HtmlWriter, OnlyTheKeptSchemesAndRelativeLinksBecomeAnchors) {
+    for (const char* link :
+         {"http://a.example", " HTTPS://a.example", "ftp://a.example", "ftps://a.example", "mailto:a@b.example",
+          "news:comp.text", "TEL:+49-30-1234", "../a.html", "dir/a:b", "?q=a:b", "#a:b"})
         EXPECT_THAT(pageWith({.link = link}).names("//div/*"), ElementsAre("a")) << link;
     for (const char* link : {"javascript:alert(1)", "\x01 Java\tScript:alert(1)", "data:text/html,x",
                              "file:///etc/passwd", "C:\\file", "//host/share", "\\\\host\\share", " "})

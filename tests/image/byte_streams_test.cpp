@@ -96,5 +96,21 @@ TEST(Savers, OverwriteAfterASeekAndKeepWhatFollows) {
     EXPECT_EQ(test::readFile(folder.path("out")), "..aXcd");
 }
 
+TEST(FileSaver, StopsAtItsBaseRatherThanMoveBeforeIt) {
+    const test::TempDir folder;
+    for (const auto& [offset, origin] :
+         {std::pair{-1, SeekOrigin::Start}, {-3, SeekOrigin::Current}, {-5, SeekOrigin::End}}) {
+        CFileHandle file = fileOpen(folder.path("out"), "wb");
+        fileWrite(file, "....", 4);
+        CFileSaver saver;
+        ASSERT_TRUE(saver.attach(file, 2));
+        saver.write(bytesOf("ab"));
+        EXPECT_EQ(saver.seek(offset, origin), 0) << offset;
+        saver.write(bytesOf("X"));
+        file.reset();
+        EXPECT_EQ(test::readFile(folder.path("out")), "..Xb") << offset;
+    }
+}
+
 }  // namespace
 }  // namespace lumvex

@@ -107,8 +107,13 @@ TEST(DisplayList, ReplaysOnlyUnmarkedNodesOfTheModeWithinTheScissor) {
 
 TEST(DisplayList, GivesUpWhenTheJobIsCancelled) {
     const OpenPdf pdf(PdfPage{.content = fillRect(0, 0, 9, 9)});
+    const fz_marked_display_list recorded = recordPage(pdf.page());
+    const PixmapHandle replay = newWhitePixmap(pdf.context.get(), kPage);
     setCancelled(true);
     EXPECT_THROW(recordPage(pdf.page()), PdfError);
+    fz_run_marked_display_list(pdf.context.get(), recorded, *fz_new_extended_draw_device(pdf.context.get(), *replay),
+                               fz_identity, kPage, nullptr, ReplayMode::Everything);
+    EXPECT_TRUE(inkOf(*replay).isEmpty()) << "nor does a replay go on";
     setCancelled(false);
     EXPECT_THAT(commandsOf(recordPage(pdf.page())), ElementsAre(FillPath));
 }

@@ -149,10 +149,16 @@ TEST_F(EngineTest, FailsWhenTheOutputCannotBeMade) {
     EXPECT_THAT(output_.files(), IsEmpty());
 }
 
-TEST_F(EngineTest, DistrustsAPageCountThatTheFileCannotHold) {
-    std::string bytes = PdfBuilder().addPage({}).bytes();
-    bytes.replace(bytes.find("/Count 1"), 8, "/Count 999999999");
-    EXPECT_EQ(engine_.checkDocument(input_.write("boast.pdf", bytes), ""), -1);
+TEST_F(EngineTest, CountsThePagesThatLoadWhenThePageTreeClaimsMore) {
+    // The first claim is lower than the number of objects in the file, the second one higher.
+    for (const long long claimed : {3LL, 999'999'999LL}) {
+        PdfBuilder pdf;
+        pdf.addPage({showText(20, 100, "one")}).addPage({showText(20, 100, "two")}).claimPageCount(claimed);
+        EXPECT_EQ(engine_.checkDocument(input_.write("boast.pdf", pdf.bytes()), ""), 2) << claimed;
+        EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text), {}), Done) << claimed;
+        EXPECT_EQ(writtenText(), QChar(0xFEFF) + QString("one\r\n") + separator(1) + "two\r\n" + separator(2));
+        EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text, "2-3", 3), {}), Failed) << claimed;
+    }
 }
 
 TEST(WorkFolder, IsPrivateComesBackWhenRemovedAndGoesWithItsOwner) {

@@ -32,6 +32,26 @@ PdfBuilder numberedPages(int count) {
     return pdf;
 }
 
+// The sanitizers make the library two to three times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 3;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
+/// One page of short runs in rows. Their colours alternate, so that each run is a span of its own.
+PdfBuilder pageOfRuns(int rows, int columns) {
+    std::string content = "BT /F1 2 Tf ";
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            content += column % 2 ? "1 0 0 rg " : "0 g ";
+            content +=
+                "1 0 0 1 " + std::to_string(10 + 3 * column) + ' ' + std::to_string(10 + 2.5 * row) + " Tm (ab) Tj ";
+        }
+    }
+    return PdfBuilder().addPage({.content = content + "ET", .width = 20 + 3.0 * columns, .height = 20 + 2.5 * rows});
+}
+
 class ExportedTable : public HostTest {
 protected:
     /// Two pages that allow printing and annotating only. The owner password is "owner".
@@ -173,6 +193,32 @@ TEST_F(ExportedTable, StopsWhenAnotherThreadCancels) {
     }
     EXPECT_FALSE(service_->setCancel(0));
     EXPECT_EQ(service_->getCancel(), 0);
+}
+
+TEST_F(ExportedTable, StopsSoonAfterACancelWhileALargePageIsWritten) {
+    // A hundred thousand runs take the optimised library a second or two.
+    const std::string large = write("large.pdf", pageOfRuns(250 / kSlowdown, 400));
+    const std::string small = write("small.pdf", numberedPages(1));
+    const auto within = std::chrono::milliseconds(200 * kSlowdown);
+    const std::pair<int, const char*> moments[] = {{72, "laid out and put into the document"}, {90, "saved"}};
+    for (const unsigned type : {LUMVEX_DOCX, LUMVEX_EPUB}) {
+        for (const auto& [progress, what] : moments) {
+            auto job = std::async(std::launch::async, [&] { return convert(type, large, 1); });
+            // The progress of the job before stays until this one starts.
+            for (bool started = false; job.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready;) {
+                const int now = service_->getProgress();
+                started |= now == 0;
+                if (started && now >= progress)
+                    break;
+            }
+            const auto cancelled = std::chrono::steady_clock::now();
+            service_->setCancel(1);
+            EXPECT_EQ(job.get(), LUMVEX_CANCELLED) << type << ", while the page is " << what;
+            EXPECT_LT(std::chrono::steady_clock::now() - cancelled, within) << type << ", while the page is " << what;
+            EXPECT_EQ(convert(type, small, 1), LUMVEX_DONE) << type;
+        }
+    }
+    EXPECT_THAT(output_.files(), ElementsAre("small.docx", "small.epub"));
 }
 
 TEST_F(ExportedTable, LeavesAWholeFileOrNoneWhenACancelComesAsTheSaveEnds) {

@@ -122,15 +122,17 @@ TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
     }
 }
 
-TEST(PageLinks, AreTheWebAddressesOnly) {
+TEST(PageLinks, AreThoseOfTheKeptSchemesOnly) {
     std::string annotations =
         "<</Subtype/Link/Rect[0 0 9 9]/Dest[0/Fit]>>"
         "<</Subtype/Link/Rect[0 0 9 9]/A<</S/Launch/F(tool.exe)>>>>";
-    for (const std::string uri : {"javascript:run", "https://example.org/a?b", "file:///etc/passwd"})
+    for (const std::string uri :
+         {"javascript:run", "https://example.org/a?b", "file:///etc/passwd", "tel:+49-30-1234", "j\\tavascript:run"})
         annotations += "<</Subtype/Link/Rect[72.2 100 72.4 128]/A<</S/URI/URI(" + uri + ")>>>>";
     const OpenPdf pdf(PdfPage{.entries = "/Annots[" + annotations + "]"});
     EXPECT_THAT(loadWebLinks(pdf.page(), 120),
-                ElementsAre(testing::FieldsAre(PixelBox{120, 120, 121, 167}, "https://example.org/a?b")));
+                ElementsAre(testing::FieldsAre(PixelBox{120, 120, 121, 167}, "https://example.org/a?b"),
+                            testing::FieldsAre(PixelBox{120, 120, 121, 167}, "tel:+49-30-1234")));
 }
 
 TEST(PageLinks, GoToTheFirstSpanOfALineThatOneTouches) {

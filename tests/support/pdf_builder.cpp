@@ -45,12 +45,18 @@ PdfBuilder& PdfBuilder::addToTrailer(std::string_view entries) {
     return *this;
 }
 
+PdfBuilder& PdfBuilder::claimPageCount(long long count) {
+    claimedPageCount_ = count;
+    return *this;
+}
+
 std::string PdfBuilder::bytes() const {
     std::string kids;
     for (const std::string& page : pages_)
         kids += page + ' ';
-    std::vector<std::string> objects = {"<</Type/Catalog/Pages 2 0 R>>",
-                                        join("<</Type/Pages/Count ", pages_.size(), "/Kids[", kids, "]>>")};
+    std::vector<std::string> objects = {
+        "<</Type/Catalog/Pages 2 0 R>>",
+        join("<</Type/Pages/Count ", claimedPageCount_.value_or(pages_.size()), "/Kids[", kids, "]>>")};
     objects.insert(objects.end(), objects_.begin(), objects_.end());
 
     std::string file = "%PDF-1.7\n";

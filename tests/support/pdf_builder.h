@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     PdfBuilder& addPage(const PdfPage& page);
     /// Adds entries to the trailer dictionary: "/Info 7 0 R".
     PdfBuilder& addToTrailer(std::string_view entries);
+    /// Lets the page tree claim this many pages, whatever it holds.
+    PdfBuilder& claimPageCount(long long count);
 
     std::string bytes() const;
 
@@ -33,6 +36,7 @@ private:
     std::vector<std::string> objects_;
     std::vector<std::string> pages_;
     std::string trailer_;
+    std::optional<long long> claimedPageCount_;
 };
 
 /// The operators that show `text` with its baseline starting at (x, y), measured from the page's lower left corner.

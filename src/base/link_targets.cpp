@@ -1,7 +1,6 @@
-#include "html/links.h"
+#include "base/link_targets.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "base/characters.h"
@@ -9,9 +8,7 @@
 namespace lumvex {
 namespace {
 
-constexpr std::array<std::string_view, 4> kSafeSchemes{"http", "https", "ftp", "mailto"};
-
-/// The target as a browser may come to read it.
+/// The target without blanks and controls, in lower case, with slashes for backslashes.
 std::string normalized(std::string_view target) {
     std::string text;
     for (const char c : target) {
@@ -23,15 +20,18 @@ std::string normalized(std::string_view target) {
 
 }  // namespace
 
-bool isSafeLink(std::string_view target) {
+LinkTarget classifyLinkTarget(std::string_view target) {
     const std::string text = normalized(target);
-    // "//host" takes the scheme of the page, which is "file".
-    if (text.empty() || text.starts_with("//"))
-        return false;
+    if (text.empty())
+        return LinkTarget::None;
+    if (text.starts_with("//"))
+        return LinkTarget::Unsafe;
     const std::size_t end = text.find_first_of(":/?#");
     if (end == text.npos || text[end] != ':')
-        return true;
-    return std::ranges::find(kSafeSchemes, text.substr(0, end)) != kSafeSchemes.end();
+        return LinkTarget::Relative;
+    const bool kept =
+        std::ranges::find(kKeptLinkSchemes, std::string_view(text).substr(0, end)) != kKeptLinkSchemes.end();
+    return kept ? LinkTarget::Kept : LinkTarget::Unsafe;
 }
 
 }  // namespace lumvex
