@@ -100,7 +100,8 @@ bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page, F
             writeTextBox(addFloatRun(paragraph), frame, document_,
                          {.stackingValue = ++stackingValue,
                           .definesShapeType = std::exchange(needsShapeType, false),
-                          .leavesCell = host == FloatHost::TableCell});
+                          .leavesCell = host == FloatHost::TableCell,
+                          .pageWidth = page.getWidth()});
         }
     }
     return true;

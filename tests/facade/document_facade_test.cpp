@@ -109,7 +109,7 @@ TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {
     const Archive docx = saveDocx();
 
     EXPECT_THAT(docx.xml("word/document.xml").all("//v:shape/@style"),
-                testing::ElementsAre(testing::HasSubstr("margin-left:72pt;margin-top:144pt;width:288pt;height:72pt")));
+                testing::ElementsAre(testing::HasSubstr("margin-left:72pt;margin-top:144pt;width:523pt;height:72pt")));
     EXPECT_EQ(heightsOf(docx, "//w:txbxContent/w:p"), (Strings{"48", "240"}));
 }
 
@@ -132,7 +132,7 @@ TEST_F(Facade, ShrinksAPageThatIsTooLargeForWordWithAllOnIt) {
     EXPECT_EQ(body.count("//w:body/w:p/w:r/w:tab"), 20);
     EXPECT_EQ(body.all("//w:r[w:t]/w:rPr/w:sz/@w:val"), Strings(3, "24"));
     EXPECT_EQ(body.all("//w:tblW/@w:w | //w:tblInd/@w:w"), (Strings{"1200", "720"}));
-    EXPECT_THAT(body.text("//v:shape/@style"), testing::HasSubstr("left:36pt;margin-top:72pt;width:72pt;height:72pt"));
+    EXPECT_THAT(body.text("//v:shape/@style"), testing::HasSubstr("left:36pt;margin-top:72pt;width:756pt;height:72pt"));
 }
 
 TEST_F(Facade, ConsumesThePictureFilesThatItCanLoad) {
