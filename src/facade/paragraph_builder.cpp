@@ -60,7 +60,10 @@ void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run) {
     paragraph.addRun(attributes, run.span.text);
 }
 
-void ParagraphBuilder::flushParagraph(CLineInfo paragraph, const CParaAtt& attributes) {
+/// A reader whose font sets a line a shade wider than the page drew it would wrap the line, and every later line would
+/// drift down by one. Allowed to run on past the right edge, the line stays whole.
+void ParagraphBuilder::flushParagraph(CLineInfo paragraph, CParaAtt attributes) {
+    attributes.rightIndent = -document_.currentPage->getWidth();
     paragraph.setParaAttIndex(document_.addParaAtt(attributes));
     frame_.addLine(std::move(paragraph));
 }

@@ -28,7 +28,7 @@ private:
     double twipsOf(double pixels) const;
     int tabsBefore(const FlowRun& run) const;
     void addRun(CLineInfo& paragraph, const FlowRun& run);
-    void flushParagraph(CLineInfo paragraph, const CParaAtt& attributes);
+    void flushParagraph(CLineInfo paragraph, CParaAtt attributes);
 
     CDocumentBase& document_;
     CFrameInfo& frame_;

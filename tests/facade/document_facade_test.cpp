@@ -101,6 +101,20 @@ TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {
     EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "c"}));
 }
 
+TEST_F(Facade, LetsEveryLineRunPastThePageEdgeRatherThanWrap) {
+    startDocx();
+    const QList<TextLine> lines{lineOf("flowing", {0, 200, 2400, 250})};
+    addText(lines, 0, 1000, false);
+    EXPECT_TRUE(facade.addTextFrame(lines, rowsFor(lines), {1440, 2880, 4320, 5760}));
+    const Archive docx = saveDocx();
+
+    const Xml styles = docx.xml("word/styles.xml");
+    Strings indents;
+    for (const std::string& id : docx.xml("word/document.xml").all("//w:p[w:r/w:t]/w:pPr/w:pStyle/@w:val"))
+        indents.push_back(styles.text("//w:style[@w:styleId='" + id + "']//w:ind/@w:right"));
+    EXPECT_EQ(indents, Strings(2, "-11904"));
+}
+
 TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {
     startDocx();
     const QList<TextLine> lines{lineOf("boxed", {0, 10, 90, 60})};
