@@ -99,7 +99,8 @@ bool FloatWriter::writeFloats(COgXmlElement& paragraph, const CPageInfo& page, F
             if (!writeTextBox(addFloatRun(paragraph), frame, document_,
                               {.stackingValue = ++stackingValue,
                                .definesShapeType = std::exchange(needsShapeType_, false),
-                               .leavesCell = host == FloatHost::TableCell}))
+                               .leavesCell = host == FloatHost::TableCell,
+                               .pageWidth = page.getWidth()}))
                 return false;
         }
     }

@@ -49,6 +49,8 @@ void CDocumentFacade::createDocx(int pageCount) {
     discard();
     docx_ = std::make_unique<CDocxWriter>(pageCount);
     startDocument(kDocxMinParagraphTwips);
+    // Slides keep to the default stops: a slide's paragraphs have no stops of their own.
+    paragraphRules_.stopsAtRuns = true;
 }
 
 void CDocumentFacade::createPptx(int pageCount) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "model/document_base.h"
 #include "model/text_flow.h"
 
@@ -10,6 +13,9 @@ struct ParagraphRules {
     float minHeight = 0;      ///< the lowest line, in twips, that the format's applications keep to
     int defaultTextAttr = 0;  ///< the style of the tabs that lead up to a line
     double scale = 1;         ///< the size of the current page over that of the page it stands for
+    /// Text after a gap starts at a tab stop of its own, not after as many default stops as span the gap, whose count
+    /// a reader would start from wherever its own font ends the text before.
+    bool stopsAtRuns = false;
 };
 
 /// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at 300 dpi.
@@ -27,8 +33,9 @@ public:
 private:
     double twipsOf(double pixels) const;
     int tabsBefore(const FlowRun& run) const;
-    void addRun(CLineInfo& paragraph, const FlowRun& run);
-    void flushParagraph(CLineInfo paragraph, const CParaAtt& attributes);
+    std::optional<std::vector<int>> tabStopsOf(const FlowRow& row) const;
+    void addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop);
+    void flushParagraph(CLineInfo paragraph, CParaAtt attributes);
 
     CDocumentBase& document_;
     CFrameInfo& frame_;

@@ -8,6 +8,7 @@
 #include "layout/cell_fills.h"
 #include "layout/cell_search.h"
 #include "layout/filled_rules.h"
+#include "layout/rectangle_fills.h"
 #include "layout/stroked_rules.h"
 
 namespace lumvex {
@@ -21,6 +22,7 @@ struct Drawings {
     std::vector<fz_display_node*> filledAreas;
     FilledRules filledRules;
     StrokedRules strokedRules;
+    RectangleFills rectangleFills;
     bool hasText = false;
 };
 
@@ -35,6 +37,20 @@ bool addFilledBox(fz_display_node& node, Drawings& drawings) {
     return node.filledBox;
 }
 
+bool addFill(fz_display_node& node, Drawings& drawings) {
+    return !addFilledBox(node, drawings) && drawings.filledRules.thinFillToPoints(node);
+}
+
+/// Each rectangle is judged as if it were filled alone. The fill is a ruling line when any of them is one.
+bool addRectangles(fz_display_node& node, const std::vector<fz_rect>& rectangles, Drawings& drawings) {
+    bool hasRule = false;
+    for (fz_display_node* piece : drawings.rectangleFills.split(node, rectangles)) {
+        piece->mark = addFill(*piece, drawings) ? CNodeUse::Table : CNodeUse::Graphics;
+        hasRule |= piece->mark == CNodeUse::Table;
+    }
+    return hasRule;
+}
+
 /// Returns whether the node is a ruling line.
 bool addPath(fz_display_node& node, Drawings& drawings) {
     if (node.cmd == NodeCommand::StrokePath)
@@ -43,7 +59,10 @@ bool addPath(fz_display_node& node, Drawings& drawings) {
         drawings.filledAreas.push_back(&node);
         return false;
     }
-    return !addFilledBox(node, drawings) && drawings.filledRules.thinFillToPoints(node);
+    // One rectangle is its own box, and needs no taking apart.
+    if (const std::vector<fz_rect> rectangles = rectanglesOf(node); rectangles.size() > 1)
+        return addRectangles(node, rectangles, drawings);
+    return addFill(node, drawings);
 }
 
 Drawings sortDrawings(fz_marked_display_list& list) {
@@ -59,15 +78,23 @@ Drawings sortDrawings(fz_marked_display_list& list) {
 }
 
 /// Nothing would draw a ruling line again that touches no cell, so it becomes graphics.
-void releaseLooseRules(fz_marked_display_list& list, const std::vector<CellCandidate>& candidates) {
+void releaseLooseRule(fz_display_node& node, const std::vector<CellCandidate>& candidates) {
+    const fz_rect reach = fz_expand_rect(node.rect, kSnapPoints);
+    const auto touches = [&](const CellCandidate& cell) { return overlap(reach, cell.box); };
+    if (node.mark == CNodeUse::Table && std::ranges::none_of(candidates, touches))
+        node.mark = CNodeUse::Graphics;
+}
+
+/// The rectangles of a split fill are released one by one, and then decide the mark of their fill.
+void releaseLooseRules(fz_marked_display_list& list, const RectangleFills& rectangleFills,
+                       const std::vector<CellCandidate>& candidates) {
     for (fz_display_node& node : list.nodes) {
         if (isCancelled())
             return;
-        const fz_rect reach = fz_expand_rect(node.rect, kSnapPoints);
-        const auto touches = [&](const CellCandidate& cell) { return overlap(reach, cell.box); };
-        if (node.mark == CNodeUse::Table && std::ranges::none_of(candidates, touches))
-            node.mark = CNodeUse::Graphics;
+        releaseLooseRule(node, candidates);
     }
+    for (fz_display_node* piece : rectangleFills.pieces())
+        releaseLooseRule(*piece, candidates);
 }
 
 Argb toArgb(const RgbaColor& color) {
@@ -122,9 +149,11 @@ void candidatesToTableCells(const std::vector<CellCandidate>& candidates, QList<
 }  // namespace
 
 bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, float dpi, int yOffset) {
-    auto [filledAreas, filledRules, strokedRules, hasText] = sortDrawings(list);
-    if (!hasText)
+    auto [filledAreas, filledRules, strokedRules, rectangleFills, hasText] = sortDrawings(list);
+    if (!hasText) {
+        rectangleFills.markFills();
         return false;
+    }
 
     // A step that a cancel has cut short leaves nothing worth the next one, so each of them waits for the one before.
     filledRules.addThinFillCrossings();
@@ -137,7 +166,8 @@ bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, f
     if (isCancelled())
         return true;
     if (filledRules.hasTooManyPoints() || strokedRules.hasTooManyPoints()) {
-        releaseLooseRules(list, {});
+        releaseLooseRules(list, rectangleFills, {});
+        rectangleFills.markFills();
         return true;
     }
     strokedRules.dropUnconfirmedEdges();
@@ -148,12 +178,13 @@ bool detectRulingTables(fz_marked_display_list& list, QList<TableCell>& cells, f
     std::ranges::copy(findCellCandidates(strokedRules.toRuling()), std::back_inserter(candidates));
     if (isCancelled())
         return true;
-    releaseLooseRules(list, candidates);
+    releaseLooseRules(list, rectangleFills, candidates);
     if (isCancelled())
         return true;
     assignCellFills(candidates, std::move(filledAreas));
     if (isCancelled())
         return true;
+    rectangleFills.markFills();
     candidatesToTableCells(candidates, cells, dpi, yOffset);
     return true;
 }

@@ -5,10 +5,11 @@ namespace {
 
 class DocxFloats : public DocxFixture {
 protected:
-    void addTextBox(int page, const BRect& box, const QString& text) {
+    CFrameInfo& addTextBox(int page, const BRect& box, const QString& text) {
         CFrameInfo& textBox = frame(page, writer.getPage(page)->addFrames(1), CFrameKind::TextBox);
         textBox.box = box;
         textBox.addLine(paragraphOf({{0, text}}));
+        return textBox;
     }
 };
 
@@ -48,10 +49,37 @@ TEST_F(DocxFloats, StackTextBoxesOverThePicturesInTheFirstParagraph) {
     EXPECT_EQ(xml.names("//w:pict/*"), (Strings{"v:shapetype", "v:shape", "v:shape", "v:shape"}));
     EXPECT_EQ(xml.all("//v:shape/@id"), (Strings{"_x0000_s5", "_x0000_s6", "_x0000_s7"}));
     EXPECT_EQ(xml.all("//w:body/w:p[1]//v:shape/@style"),
-              (Strings{"position:absolute;left:0;margin-left:72pt;margin-top:144pt;width:144pt;height:36pt;"
+              (Strings{"position:absolute;left:0;margin-left:72pt;margin-top:144pt;width:523pt;height:36pt;"
                        "z-index:251624962;mso-wrap-style:none",
-                       "position:absolute;left:0;width:2pt;height:1pt;z-index:251624963;mso-wrap-style:none"}));
+                       "position:absolute;left:0;width:595pt;height:1pt;z-index:251624963;mso-wrap-style:none"}));
     EXPECT_EQ(xml.count("//w:txbxContent//w:sectPr"), 0);
+}
+
+TEST_F(DocxFloats, ATextBoxReachesThePageEdgeUnlessItsParagraphsDependOnItsWidth) {
+    // The page is 11906 twips wide, and every box starts at 72 points.
+    const auto centred = [] { return CParaAtt{.alignment = ParaAlignment::Center}; };
+    const auto rightToLeft = [] { return CParaAtt{.rightToLeft = true}; };
+    const auto shaded = [] { return CParaAtt{.borderSet = {.shadingColor = 0xC0C0C0}}; };
+    const struct {
+        CParaAtt second;
+        int right;
+        const char* width;
+    } cases[] = {
+        {{}, 4320, "width:523pt"},        {{}, 12000, "width:528pt"},  // beyond the edge already
+        {centred(), 4320, "width:144pt"}, {rightToLeft(), 4320, "width:144pt"}, {shaded(), 4320, "width:144pt"},
+    };
+    for (const auto& [second, right, width] : cases) {
+        CFrameInfo& box = addTextBox(0, {1440, 2880, right, 3600}, "first");
+        CLineInfo paragraph = paragraphOf({{0, "second"}});
+        paragraph.setParaAttIndex(writer.addParaAtt(second));
+        box.addLine(std::move(paragraph));
+    }
+    const Xml xml = saveBody();
+
+    const Strings styles = xml.all("//v:shape/@style");
+    ASSERT_EQ(styles.size(), std::size(cases));
+    for (std::size_t i = 0; i < styles.size(); ++i)
+        EXPECT_THAT(styles[i], testing::HasSubstr(std::string(";") + cases[i].width + ";")) << i;
 }
 
 TEST_F(DocxFloats, GoIntoTheFirstCellOfAPageThatStartsWithATable) {

@@ -29,6 +29,17 @@ Strings heightsOf(const Archive& docx, const std::string& paragraphs = "//w:body
     return heights;
 }
 
+/// The tab stops of the paragraphs that show text.
+Strings tabStopsOf(const Archive& docx) {
+    const Xml styles = docx.xml("word/styles.xml");
+    Strings stops;
+    for (const std::string& id : docx.xml("word/document.xml").all("//w:p[w:r/w:t]/w:pPr/w:pStyle/@w:val")) {
+        for (const std::string& stop : styles.all("//w:style[@w:styleId='" + id + "']//w:tab/@w:pos"))
+            stops.push_back(stop);
+    }
+    return stops;
+}
+
 class Facade : public testing::Test {
 protected:
     Facade() { CDocumentFacade::setTempPath(workDir.path()); }
@@ -83,11 +94,33 @@ TEST_F(Facade, TabsAcrossToEachSpan) {
     addText({lineOf({spanOf("a", {100, 0, 200, 50}), spanOf("b", {250, 0, 300, 50}), spanOf("c", {303, 0, 350, 50}),
                      spanOf("d", {350, 0, 400, 50})})},
             0, 3508, true);
-    const Xml body = saveDocx().xml("word/document.xml");
+    const Archive docx = saveDocx();
+    const Xml body = docx.xml("word/document.xml");
 
+    // A gap within a line keeps to the default stops, which a stop of its own would clear before it.
     EXPECT_EQ(body.count("//w:r[w:tab][w:rPr/w:rStyle/@w:val='Character0'][w:rPr/w:sz/@w:val=19]"), 20);
     EXPECT_EQ(body.count("//w:r[w:tab][w:rPr/w:rStyle/@w:val='Character1']"), 10);
     EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "", "c", "d"}));
+    EXPECT_THAT(tabStopsOf(docx), testing::IsEmpty());
+}
+
+TEST_F(Facade, StartsEachLineOfARowAtATabStopOfItsOwn) {
+    const QList<TextLine> columns{lineOf("a", {100, 0, 200, 50}), lineOf("b", {250, 0, 300, 50})};
+    const QList<GridCell> row{{.column = 0, .lineIndex = 0}, {.column = 1, .lineIndex = 1}};
+
+    startDocx();
+    EXPECT_TRUE(facade.addFlowText(columns, row, {0, 0, 2480, 3508}, true));
+    const Archive docx = saveDocx();
+    EXPECT_EQ(docx.xml("word/document.xml").count("//w:tab"), 2);
+    EXPECT_EQ(tabStopsOf(docx), (Strings{"480", "1200"}));
+
+    // A slide's paragraphs have no stops of their own, so its tabs count the default ones across each gap.
+    facade.createPptx(1);
+    facade.setPptxSlideSize(1, kDpi, 2480, 3508);
+    EXPECT_TRUE(facade.addFlowText(columns, row, {0, 0, 2480, 3508}, true));
+    ASSERT_TRUE(facade.savePptx(target));
+    EXPECT_EQ(Archive(target).xml("ppt/slides/slide1.xml").all("//a:t"),
+              (Strings{std::string(20, '\t'), "a", std::string(10, '\t'), "b"}));
 }
 
 TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {
@@ -101,6 +134,20 @@ TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {
     EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "c"}));
 }
 
+TEST_F(Facade, LetsEveryLineRunPastThePageEdgeRatherThanWrap) {
+    startDocx();
+    const QList<TextLine> lines{lineOf("flowing", {0, 200, 2400, 250})};
+    addText(lines, 0, 1000, false);
+    EXPECT_TRUE(facade.addTextFrame(lines, rowsFor(lines), {1440, 2880, 4320, 5760}));
+    const Archive docx = saveDocx();
+
+    const Xml styles = docx.xml("word/styles.xml");
+    Strings indents;
+    for (const std::string& id : docx.xml("word/document.xml").all("//w:p[w:r/w:t]/w:pPr/w:pStyle/@w:val"))
+        indents.push_back(styles.text("//w:style[@w:styleId='" + id + "']//w:ind/@w:right"));
+    EXPECT_EQ(indents, Strings(2, "-11904"));
+}
+
 TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {
     startDocx();
     const QList<TextLine> lines{lineOf("boxed", {0, 10, 90, 60})};
@@ -109,7 +156,7 @@ TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {
     const Archive docx = saveDocx();
 
     EXPECT_THAT(docx.xml("word/document.xml").all("//v:shape/@style"),
-                testing::ElementsAre(testing::HasSubstr("margin-left:72pt;margin-top:144pt;width:288pt;height:72pt")));
+                testing::ElementsAre(testing::HasSubstr("margin-left:72pt;margin-top:144pt;width:523pt;height:72pt")));
     EXPECT_EQ(heightsOf(docx, "//w:txbxContent/w:p"), (Strings{"48", "240"}));
 }
 
@@ -129,10 +176,11 @@ TEST_F(Facade, ShrinksAPageThatIsTooLargeForWordWithAllOnIt) {
     EXPECT_EQ(body.all("//w:pgSz/@w:w | //w:pgSz/@w:h"), (Strings{"15840", "31680", "1440", "2880"}));
     EXPECT_EQ(body.all("//wp:extent/@*"), (Strings{"914400", "1828800"}));
     EXPECT_EQ(heightsOf(docx), (Strings{"960", "240", "1180"}));
-    EXPECT_EQ(body.count("//w:body/w:p/w:r/w:tab"), 20);
+    EXPECT_EQ(body.count("//w:body/w:p/w:r/w:tab"), 1);
+    EXPECT_EQ(tabStopsOf(docx), (Strings{"480", "480"}));
     EXPECT_EQ(body.all("//w:r[w:t]/w:rPr/w:sz/@w:val"), Strings(3, "24"));
     EXPECT_EQ(body.all("//w:tblW/@w:w | //w:tblInd/@w:w"), (Strings{"1200", "720"}));
-    EXPECT_THAT(body.text("//v:shape/@style"), testing::HasSubstr("left:36pt;margin-top:72pt;width:72pt;height:72pt"));
+    EXPECT_THAT(body.text("//v:shape/@style"), testing::HasSubstr("left:36pt;margin-top:72pt;width:756pt;height:72pt"));
 }
 
 TEST_F(Facade, ConsumesThePictureFilesThatItCanLoad) {

@@ -165,6 +165,42 @@ TEST(TableDetection, OnlyAnOpaqueBoxShadesACell) {
     EXPECT_THAT(std::vector(page.marks.begin(), page.marks.begin() + 2), ElementsAre(Table, Graphics));
 }
 
+/// The rectangles of `fills`, a list of "re f" fills, as subpaths of one fill.
+std::string asOneFill(std::string fills, const std::string& more = "") {
+    for (std::size_t at = fills.find(" re f"); at != std::string::npos; at = fills.find(" re f", at))
+        fills.replace(at, 5, " re");
+    return fills + more + " f\n";
+}
+
+TEST(TableDetection, TakesApartAFillOfRectanglesOnly) {
+    const std::string grid = drawGrid(fillLine, {100, 200, 300}, {50, 80, 110});
+    const std::string shade = fillRect(100, 50, 100, 30);
+    const std::string stray = fillLine(100, 300, 300, 300);
+    const struct {
+        std::string drawing;
+        int shaded;
+        CNodeUse mark;  ///< of the fill
+    } cases[] = {
+        {asOneFill(grid), 0, Table},
+        {asOneFill(shade + grid), 1, Table},
+        {asOneFill(grid + stray), 0, Graphics},  // the table does not draw the stray rule again
+    };
+    const Detected apart = detect(grid);
+    for (const auto& [drawing, shaded, mark] : cases) {
+        const Detected page = detect(drawing);
+        EXPECT_EQ(boxesOf(page.cells), boxesOf(apart.cells)) << drawing;
+        EXPECT_EQ(std::ranges::count(page.cells, kBlack, &TableCell::fillColor), shaded) << drawing;
+        EXPECT_THAT(page.marks, ElementsAre(mark)) << drawing;
+    }
+
+    // With a slanted side or a curve among them, the rectangles are one drawing.
+    for (const char* other : {" 400 400 m 450 450 l 400 450 l h", " 400 400 m 450 400 l 450 420 430 450 400 450 c h"}) {
+        const Detected page = detect(asOneFill(grid, other));
+        EXPECT_THAT(page.cells, IsEmpty()) << other;
+        EXPECT_THAT(page.marks, ElementsAre(Graphics)) << other;
+    }
+}
+
 TEST(TableDetection, TellsRuledBoxesFromDrawings) {
     const std::pair<std::string, int> cases[] = {
         {"100 50 m 200 50 l 200 80 l 100 80 l 100 50 l h S", 1},  // back at its start before it closes

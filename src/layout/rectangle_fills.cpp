@@ -1,0 +1,131 @@
+#include "layout/rectangle_fills.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "base/job_state.h"
+
+namespace lumvex {
+namespace {
+
+constexpr float kCornerTolerance = 0.01f;      // in points; corners closer than this share a side
+constexpr std::size_t kMostRectangles = 2000;  // a fill of more is a pattern rather than the rules of a table
+
+bool isAt(float a, float b) {
+    return std::abs(a - b) <= kCornerTolerance;
+}
+
+bool isAt(const fz_point& a, const fz_point& b) {
+    return isAt(a.x, b.x) && isAt(a.y, b.y);
+}
+
+/// The box of four corners that go once round an axis-parallel rectangle, its sides across and down by turns.
+std::optional<fz_rect> boxOfCorners(const std::vector<fz_point>& corners) {
+    if (corners.size() != 4)
+        return std::nullopt;
+    const auto goesRound = [&](bool startsAcross) {
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const fz_point& from = corners[i];
+            const fz_point& to = corners[(i + 1) % corners.size()];
+            const bool across = (i % 2 == 0) == startsAcross;
+            if (!(across ? isAt(from.y, to.y) : isAt(from.x, to.x)))
+                return false;
+        }
+        return true;
+    };
+    if (!goesRound(true) && !goesRound(false))
+        return std::nullopt;
+    fz_rect box = fz_empty_rect;
+    for (const fz_point& corner : corners)
+        box = fz_include_point_in_rect(box, corner);
+    return box;
+}
+
+bool contains(const fz_rect& outer, const fz_rect& inner) {
+    return outer.x0 <= inner.x0 + kCornerTolerance && outer.y0 <= inner.y0 + kCornerTolerance &&
+           inner.x1 <= outer.x1 + kCornerTolerance && inner.y1 <= outer.y1 + kCornerTolerance;
+}
+
+bool anyNests(const std::vector<fz_rect>& boxes) {
+    for (auto outer = boxes.begin(); outer != boxes.end(); ++outer) {
+        if (isCancelled())
+            return true;
+        const auto inside = [&](const fz_rect& inner) { return &inner != &*outer && contains(*outer, inner); };
+        if (std::ranges::any_of(boxes, inside))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<fz_rect> rectanglesOf(const fz_display_node& fill) {
+    using enum PathItem::Kind;
+    std::vector<fz_rect> boxes;
+    std::vector<fz_point> corners;
+    // A subpath ends at a close or at the next move; one that comes back to its start has its first corner twice.
+    const auto endSubpath = [&] {
+        if (corners.size() > 1 && isAt(corners.front(), corners.back()))
+            corners.pop_back();
+        const std::optional<fz_rect> box = corners.empty() ? std::nullopt : boxOfCorners(corners);
+        if (box)
+            boxes.push_back(*box);
+        const bool isRectangle = box || corners.empty();
+        corners.clear();
+        return isRectangle;
+    };
+    for (const PathItem& item : fill.pathItems()) {
+        bool fits = false;
+        switch (item.kind) {
+            case MoveTo: fits = endSubpath(); break;
+            case LineTo: fits = !corners.empty(); break;
+            case ClosePath: fits = !corners.empty() && endSubpath(); break;
+            case CurveTo: break;
+        }
+        if (!fits || boxes.size() > kMostRectangles)
+            return {};
+        if (item.kind == MoveTo || item.kind == LineTo)
+            corners.push_back(fz_transform_point(item.point, fill.ctm));
+    }
+    if (!endSubpath() || anyNests(boxes))
+        return {};
+    return boxes;
+}
+
+std::vector<fz_display_node*> RectangleFills::split(fz_display_node& fill, const std::vector<fz_rect>& rectangles) {
+    Split& split = splits_.emplace_back(Split{.fill = &fill});
+    std::vector<fz_display_node*> pieces;
+    for (const fz_rect& box : rectangles) {
+        // A stand-in needs no path: detection reads only where a node is, what it looks like and when it was drawn.
+        auto& piece = split.pieces.emplace_back(std::make_unique<fz_display_node>());
+        piece->cmd = fill.cmd;
+        piece->seq = fill.seq;
+        piece->mark = fill.mark;
+        piece->rect = box;
+        piece->visibleRect = fz_intersect_rect(box, fill.visibleRect);
+        piece->ctm = fill.ctm;
+        piece->rgba = fill.rgba;
+        piece->alpha = fill.alpha;
+        pieces.push_back(piece.get());
+    }
+    return pieces;
+}
+
+std::vector<fz_display_node*> RectangleFills::pieces() const {
+    std::vector<fz_display_node*> all;
+    for (const Split& split : splits_) {
+        for (const auto& piece : split.pieces)
+            all.push_back(piece.get());
+    }
+    return all;
+}
+
+void RectangleFills::markFills() const {
+    for (const Split& split : splits_) {
+        const auto isTable = [](const auto& piece) { return piece->mark == CNodeUse::Table; };
+        split.fill->mark = std::ranges::all_of(split.pieces, isTable) ? CNodeUse::Table : CNodeUse::Graphics;
+    }
+}
+
+}  // namespace lumvex
