@@ -45,7 +45,7 @@ PdfBuilder& PdfBuilder::addToTrailer(std::string_view entries) {
     return *this;
 }
 
-PdfBuilder& PdfBuilder::claimPageCount(long long count) {
+PdfBuilder& PdfBuilder::claimPageCount(std::string_view count) {
     claimedPageCount_ = count;
     return *this;
 }
@@ -56,7 +56,7 @@ std::string PdfBuilder::bytes() const {
         kids += page + ' ';
     std::vector<std::string> objects = {
         "<</Type/Catalog/Pages 2 0 R>>",
-        join("<</Type/Pages/Count ", claimedPageCount_.value_or(pages_.size()), "/Kids[", kids, "]>>")};
+        join("<</Type/Pages/Count ", claimedPageCount_.value_or(std::to_string(pages_.size())), "/Kids[", kids, "]>>")};
     objects.insert(objects.end(), objects_.begin(), objects_.end());
 
     std::string file = "%PDF-1.7\n";

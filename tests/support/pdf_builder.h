@@ -27,8 +27,8 @@ public:
     PdfBuilder& addPage(const PdfPage& page);
     /// Adds entries to the trailer dictionary: "/Info 7 0 R".
     PdfBuilder& addToTrailer(std::string_view entries);
-    /// Lets the page tree claim this many pages, whatever it holds.
-    PdfBuilder& claimPageCount(long long count);
+    /// Lets the page tree claim this count, whatever it holds: "3", "-5", "/None".
+    PdfBuilder& claimPageCount(std::string_view count);
 
     std::string bytes() const;
 
@@ -36,7 +36,7 @@ private:
     std::vector<std::string> objects_;
     std::vector<std::string> pages_;
     std::string trailer_;
-    std::optional<long long> claimedPageCount_;
+    std::optional<std::string> claimedPageCount_;
 };
 
 /// The operators that show `text` with its baseline starting at (x, y), measured from the page's lower left corner.
