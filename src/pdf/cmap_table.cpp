@@ -143,6 +143,12 @@ pdf_cmap* pdf_find_builtin_cmap(const char* name) {
     return found != table().end() ? found->second : nullptr;
 }
 
+SavedCMapTable::SavedCMapTable() : entries_(table()) {}
+
+SavedCMapTable::~SavedCMapTable() {
+    table() = std::move(entries_);
+}
+
 /// The linker sends MuPDF's calls of `pdf_load_system_cmap` here.
 extern "C" pdf_cmap* __wrap_pdf_load_system_cmap(fz_context* context, const char* name) {
     return loadPredefined(context, name);

@@ -30,7 +30,12 @@ QString textOf(const PdfBuilder& builder) {
     return text;
 }
 
-TEST(CMapTable, TakesWellNamedPluginsInTheOrderOfTheirNames) {
+/// Leaves the process-wide table to the next test as it found it.
+class CMapTable : public testing::Test {
+    SavedCMapTable saved_;
+};
+
+TEST_F(CMapTable, TakesWellNamedPluginsInTheOrderOfTheirNames) {
     const TempDir folder;
     for (const char* name : {"cmap_kr.so", "cmap_gb.dll", "cmapx.so", "other_cmap.so", "Cmap_a.so", "cmap_a.txt"})
         folder.write(name, readFile(NAMED_CMAP_PLUGIN));
@@ -47,7 +52,7 @@ TEST(CMapTable, TakesWellNamedPluginsInTheOrderOfTheirNames) {
         EXPECT_FALSE(pdf_find_builtin_cmap(name)) << name;
 }
 
-TEST(CMapTable, IsAllThatMuPdfHasBesideTheIdentityMaps) {
+TEST_F(CMapTable, IsAllThatMuPdfHasBesideTheIdentityMaps) {
     const ContextHandle context = newContext();
     EXPECT_THROW(callPdf(context.get(), pdf_load_system_cmap, "GBK-EUC-H"), PdfError);
 
@@ -56,7 +61,7 @@ TEST(CMapTable, IsAllThatMuPdfHasBesideTheIdentityMaps) {
     EXPECT_EQ(pdf_lookup_cmap(vertical.get(), 0x1234), 0x1234);
 }
 
-TEST(CMapTable, GivesAnEmbeddedCMapThePredefinedBaseOfThePluginsAlone) {
+TEST_F(CMapTable, GivesAnEmbeddedCMapThePredefinedBaseOfThePluginsAlone) {
     // Codes 0022 and 0100, of which the embedded map itself knows only the second ("Z"). In the predefined map, CID 34
     // is "A".
     const auto page = [](const std::string& entries, const std::string& inStream, PdfBuilder builder = {}) {
@@ -95,7 +100,7 @@ TEST(CMapTable, GivesAnEmbeddedCMapThePredefinedBaseOfThePluginsAlone) {
         EXPECT_EQ(textOf(c.pdf), c.withPlugins) << c.what;
 }
 
-TEST(CMapTable, ParsesEmbeddedCMapsThatBuildOnEachOtherOnceAndCutsTheLoop) {
+TEST_F(CMapTable, ParsesEmbeddedCMapsThatBuildOnEachOtherOnceAndCutsTheLoop) {
     // The builder numbers its objects from 3 on, so that a map can name itself and its partner.
     // The first map builds on itself, the other two on each other.
     const auto map = [](const std::string& code) {
