@@ -1,3 +1,5 @@
+#include <chrono>
+#include <climits>
 #include <cstring>
 
 #include <gmock/gmock.h>
@@ -150,6 +152,29 @@ TEST(PageText, KeepsNoUnderlineFromACancelledSearch) {
     };
     ASSERT_TRUE(underlines());
     EXPECT_THAT(resultsOfCancelsBetweenReads(underlines), Each(false));
+}
+
+TEST(PageText, SearchesNoFurtherForUnderlinesAfterACancel) {
+    // Forty thousand thin bars under no text, so that looking at them is nearly all the work of the search.
+    std::string bars;
+    for (int i = 0; i < 40'000; ++i)
+        bars += fillRect(i % 200, 10 + i / 200 * 0.9, 0.5, 0.5);
+    const TextPage text(PdfBuilder().addPage({.content = showText(20, 250, "text") + bars, .height = 300}));
+    fz_marked_display_list list = recordPage(text.pdf.page());
+    const QList<TextLine> read = buildTextLines(text.page, {.dpi = 72});
+    const auto shortestSearch = [&](int readsBeforeCancel) {
+        auto shortest = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 3; ++run) {
+            QList<TextLine> lines = read;
+            const auto start = std::chrono::steady_clock::now();
+            cancelAfterReads(readsBeforeCancel);
+            detectTextDecorations(list, lines, 72, 0);
+            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
+        }
+        setCancelled(false);
+        return shortest;
+    };
+    EXPECT_LT(shortestSearch(0) * 10, shortestSearch(INT_MAX));
 }
 
 TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
