@@ -100,6 +100,19 @@ TEST_F(Formats, ABookHasTheDocumentsMetadataAndPages) {
     EXPECT_THAT(book.xml("OPS/page-002.html").text("//body"), HasSubstr("note"));
 }
 
+TEST_F(Formats, ABookIsNamedAfterAllOfTheFileNameAndAfterItsPages) {
+    const std::string input = write("Licence v2.1 final.pdf", sampleReport());
+    const auto book = [&](const std::string& pages) {
+        EXPECT_EQ(convert(LUMVEX_EPUB, input, 2, pages), LUMVEX_DONE) << pages;
+        return Archive(output_.path("Licence v2.1 final.epub"));
+    };
+    const Archive whole = book("All");
+    EXPECT_EQ(whole.xml("OPS/zo.ncx").text("//docTitle/text"), "Licence v2.1 final");
+    const std::string identifier = whole.xml("OPS/zo.opf").text("//dc:identifier");
+    EXPECT_EQ(book("1-2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "the same pages";
+    EXPECT_NE(book("2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "an excerpt";
+}
+
 TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
     const QString folder = converted(LUMVEX_HTML, "report/", "1");
     EXPECT_THAT(TempDir::filesBelow(folder),
