@@ -135,5 +135,25 @@ TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
             << type;
 }
 
+TEST_F(Formats, AJobThatCannotWriteItsOutputSaysWhy) {
+    const std::string input = write("report.pdf", sampleReport());
+    const std::string missing = output_.path("missing").toStdString();
+    const std::string notAFolder = output_.write("file", "").toStdString();
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "error: no output folder: " + missing + "\n"},
+        {missing + "/below", "error: no output folder: " + missing + "/below\n"},
+        {notAFolder, "error: no output folder: " + notAFolder + "\n"},
+        {"/proc", "error: cannot "},
+    };
+    for (const auto& [folder, reason] : cases) {
+        for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML}) {
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(service_->convert(service_, type, input.c_str(), folder.c_str(), 2, "All"), LUMVEX_FAILED);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(reason)) << folder << " " << type;
+        }
+    }
+    EXPECT_THAT(output_.files(), ElementsAre("file"));
+}
+
 }  // namespace
 }  // namespace lumvex::test
