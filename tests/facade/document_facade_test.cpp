@@ -113,14 +113,56 @@ TEST_F(Facade, StartsEachLineOfARowAtATabStopOfItsOwn) {
     const Archive docx = saveDocx();
     EXPECT_EQ(docx.xml("word/document.xml").count("//w:tab"), 2);
     EXPECT_EQ(tabStopsOf(docx), (Strings{"480", "1200"}));
+}
 
-    // A slide's paragraphs have no stops of their own, so its tabs count the default ones across each gap.
+TEST_F(Facade, StartsEachLineOfASlideAtItsMarginAndEachColumnInABoxOfItsOwn) {
+    // Two columns, the second of which "d" joins a little right of its edge and "f" joins from the start of its row,
+    // and "e", which lies beyond its reach.
+    const QList<TextLine> lines{lineOf("a", {100, 0, 200, 50}),      lineOf("b", {1250, 0, 1300, 50}),
+                                lineOf("c", {120, 100, 200, 150}),   lineOf("d", {1260, 100, 1300, 150}),
+                                lineOf("e", {1400, 200, 1500, 250}), lineOf("f", {1250, 200, 1300, 250})};
+    const QList<GridCell> cells{{.column = 0, .row = 0, .lineIndex = 0}, {.column = 1, .row = 0, .lineIndex = 1},
+                                {.column = 0, .row = 1, .lineIndex = 2}, {.column = 1, .row = 1, .lineIndex = 3},
+                                {.column = 0, .row = 2, .lineIndex = 5}, {.column = 1, .row = 2, .lineIndex = 4}};
     facade.createPptx(1);
     facade.setPptxSlideSize(1, kDpi, 2480, 3508);
-    EXPECT_TRUE(facade.addFlowText(columns, row, {0, 0, 2480, 3508}, true));
+    EXPECT_TRUE(facade.addFlowText(lines, cells, {0, 0, 2480, 3508}, true));
+    // A frame measures its columns from its own corner.
+    EXPECT_TRUE(facade.addTextFrame(lines.mid(0, 2), cells.mid(0, 2), {1440, 2880, 4320, 5760}));
     ASSERT_TRUE(facade.savePptx(target));
-    EXPECT_EQ(Archive(target).xml("ppt/slides/slide1.xml").all("//a:t"),
-              (Strings{std::string(20, '\t'), "a", std::string(10, '\t'), "b"}));
+    const Xml slide = Archive(target).xml("ppt/slides/slide1.xml");
+
+    const auto texts = [&](int shape) { return slide.all("(//p:sp)[" + std::to_string(shape) + "]//a:t"); };
+    const auto margins = [&](int shape) {
+        return slide.all("(//p:sp)[" + std::to_string(shape) + "]//a:p[a:r]/a:pPr/@marL");
+    };
+    EXPECT_EQ(slide.all("//p:sp/p:spPr/a:xfrm/a:off/@x"), (Strings{"0", "3810000", "4267200", "914400", "4724400"}));
+    EXPECT_EQ(slide.all("//p:sp/p:spPr/a:xfrm/a:off/@y"), (Strings{"0", "0", "609600", "1828800", "1828800"}));
+    EXPECT_EQ(texts(1), (Strings{"a", "c"}));
+    EXPECT_EQ(margins(1), (Strings{"304800", "365760"}));
+    EXPECT_EQ(texts(2), (Strings{"b", "d", "f"}));
+    EXPECT_EQ(margins(2), (Strings{"0", "30480", "0"}));
+    EXPECT_EQ(texts(3), Strings{"e"});
+    EXPECT_EQ(texts(4), Strings{"a"});
+    EXPECT_EQ(texts(5), Strings{"b"});
+    EXPECT_EQ(slide.count("//a:pPr[@defTabSz!='15240']"), 0);
+}
+
+TEST_F(Facade, CarriesNoTabIntoASlide) {
+    facade.createPptx(1);
+    facade.setPptxSlideSize(1, kDpi, 2480, 3508);
+    // Text far beside the page begins at its edge; a gap of less than a tab within a line needs no box.
+    addText({lineOf({spanOf("a", {0, 0, 2380, 50}), spanOf("b", {2383, 0, 2400, 50})}),
+             lineOf("c", {50'000, 100, 50'010, 150}),
+             lineOf({spanOf("d", {300, 200, 400, 250}), spanOf("e", {600, 200, 700, 250})})},
+            0, 3508, true);
+    ASSERT_TRUE(facade.savePptx(target));
+    const Xml slide = Archive(target).xml("ppt/slides/slide1.xml");
+
+    EXPECT_EQ(slide.count("//a:t[contains(., '\t')]"), 0);
+    EXPECT_EQ(slide.all("(//p:sp)[1]//a:p[a:r]/a:pPr/@marL"), (Strings{"0", "7559040", "914400"}));
+    EXPECT_EQ(slide.all("(//p:sp)[1]//a:p[a:r]"), (Strings{"ab", "c", "d"}));
+    EXPECT_EQ(slide.all("(//p:sp)[2]//a:t"), Strings{"e"});
 }
 
 TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {

@@ -77,7 +77,8 @@ TEST_F(Formats, APresentationHasASlideForEachPageAndNoTables) {
     const Xml first = presentation.xml("ppt/slides/slide1.xml");
 
     EXPECT_EQ(presentation.xml("ppt/presentation.xml").text("//p:sldSz/@cx"), "3810000");
-    EXPECT_THAT(first.all("//a:t[normalize-space()]"), ElementsAre("Fruit & <veg>", "Name", "Price", "Pear", "1.50"));
+    // The second column of the table is a text box of its own.
+    EXPECT_THAT(first.all("//a:t[normalize-space()]"), ElementsAre("Fruit & <veg>", "Name", "Pear", "Price", "1.50"));
     EXPECT_EQ(first.count("//p:bg"), 1);
     EXPECT_EQ(first.count("//p:pic"), 2) << "the rules with their shading, and the picture";
     EXPECT_THAT(presentation.xml("ppt/slides/slide2.xml").all("//a:t"), Contains("note"));
