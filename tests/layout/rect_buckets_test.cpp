@@ -39,8 +39,8 @@ TEST(RectBuckets, FindEveryBoxThatTouchesAnother) {
             std::set<int> near;
             buckets.sift(boxes[id], [&](int other) { return near.insert(other), true; });
             for (size_t other = 0; other < boxes.size(); ++other) {
-                if (touch(boxes[id], boxes[other]))
-                    EXPECT_TRUE(near.contains(static_cast<int>(other))) << count << ": " << id << " and " << other;
+                EXPECT_TRUE(!touch(boxes[id], boxes[other]) || near.contains(static_cast<int>(other)))
+                    << count << ": " << id << " and " << other;
             }
         }
     }
