@@ -128,6 +128,42 @@ TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
     EXPECT_LT(background.pixelColor(180, 100).blue(), 8) << "the shaded cell";
 }
 
+TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {
+    PdfBuilder pdf;
+    const PdfPage ordinary = {showText(10, 100, "ordinary") + fillRect(10, 10, 50, 50)};
+    // Wider than a JPEG file may be even at 120 dpi.
+    pdf.addPage(ordinary)
+        .addPage({showText(38000, 30, "far along") + fillRect(39000, 20, 1000, 40), 40000, 72})
+        .addPage(ordinary);
+    const std::string input = write("wide.pdf", pdf);
+    const auto pagesOf = [&](unsigned type) -> std::vector<std::string> {
+        if (type == LUMVEX_HTML)
+            return TempDir::filesBelow(output_.path("wide/bgimg"));
+        const Archive archive(output_.path(type == LUMVEX_DOCX   ? "wide.docx"
+                                           : type == LUMVEX_XLSX ? "wide.xlsx"
+                                           : type == LUMVEX_PPTX ? "wide.pptx"
+                                                                 : "wide.epub"));
+        EXPECT_THAT(archive.faults(), IsEmpty()) << type;
+        if (type == LUMVEX_DOCX)
+            return archive.xml("word/document.xml").all("//w:sectPr/w:pgSz/@w:w");
+        if (type == LUMVEX_XLSX)
+            return archive.xml("xl/workbook.xml").all("//sheet/@name");
+        if (type == LUMVEX_PPTX)
+            return archive.xml("ppt/presentation.xml").all("//p:sldId/@r:id");
+        std::vector<std::string> pages;
+        std::ranges::copy_if(archive.names(), std::back_inserter(pages),
+                             [](const std::string& name) { return name.starts_with("OPS/page-"); });
+        return pages;
+    };
+    for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML}) {
+        ASSERT_EQ(convert(type, input, 3), LUMVEX_DONE) << type;
+        EXPECT_EQ(pagesOf(type).size(), 3u) << type;
+    }
+    const Xml wide(readFile(output_.path("wide/page00002.html")));
+    EXPECT_THAT(wide.text("//body/@style"), HasSubstr("background-size:66667px 120px;"))
+        << "its smaller picture covers the page";
+}
+
 TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
     const std::string input = write("report.pdf", sampleReport());
     const std::string notAFolder = output_.write("file", "").toStdString();
