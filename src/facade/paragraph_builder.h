@@ -35,7 +35,8 @@ private:
     int tabsBefore(const FlowRun& run) const;
     std::optional<std::vector<int>> tabStopsOf(const FlowRow& row) const;
     void addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop);
-    void flushParagraph(CLineInfo paragraph, CParaAtt attributes);
+    int rightIndentFor(const FlowRow& row) const;
+    void flushParagraph(CLineInfo paragraph, const CParaAtt& attributes);
 
     CDocumentBase& document_;
     CFrameInfo& frame_;
