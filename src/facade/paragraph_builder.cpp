@@ -21,6 +21,30 @@ constexpr float kFillerSlack = 20;
 /// Text that begins after a gap joins the column box whose left edge lies at most this far left of it: an indented
 /// first line or a list item stays with its column.
 constexpr int kColumnReachPixels = 100;
+/// The widest that a reader's stand-in font sets a character, in ems, upright and bold: a shade more than the broad
+/// faces that readers fall back on give a space, a digit, a capital and any other letter, and a full em to an East
+/// Asian character. The ranges are of UTF-16 units, in ascending order; a character in none of them is a letter.
+struct StandInWidth {
+    char16_t first;
+    char16_t last;
+    double ems;
+    double boldEms;
+};
+constexpr StandInWidth kStandInWidths[] = {
+    {u' ', u' ', 0.35, 0.35},         {u'0', u'9', 0.65, 0.72},         {u'A', u'Z', 0.78, 0.85},
+    {u'\x1100', u'\x115F', 1.0, 1.0}, {u'\x2E80', u'\xA4CF', 1.0, 1.0}, {u'\xAC00', u'\xD7A3', 1.0, 1.0},
+    {u'\xD800', u'\xDBFF', 1.0, 1.0}, {u'\xDC00', u'\xDFFF', 0, 0},  // the second half of a pair adds nothing
+    {u'\xF900', u'\xFAFF', 1.0, 1.0}, {u'\xFE30', u'\xFE4F', 1.0, 1.0}, {u'\xFF00', u'\xFF60', 1.0, 1.0},
+    {u'\xFFE0', u'\xFFE6', 1.0, 1.0},
+};
+constexpr StandInWidth kStandInLetter{0, 0, 0.62, 0.72};
+
+double standInEms(QChar character, bool bold) {
+    const char16_t unit = character.unicode();
+    const auto* range = std::ranges::find_if(kStandInWidths, [unit](const StandInWidth& r) { return unit <= r.last; });
+    const StandInWidth& width = range != std::end(kStandInWidths) && range->first <= unit ? *range : kStandInLetter;
+    return bold ? width.boldEms : width.ems;
+}
 
 }  // namespace
 
@@ -113,6 +137,7 @@ void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
     CParaAtt attributes = placement.paragraph;
     for (const int stop : stops.value_or(std::vector<int>{}))
         attributes.insertTab(stop, 0, TabKind::Left);
+    attributes.rightIndent = rightIndentFor(row);
     flushParagraph(frame_, std::move(paragraph), attributes);
 }
 
@@ -197,10 +222,27 @@ ParagraphBuilder::ColumnBox& ParagraphBuilder::openColumn(int left, int top) {
         ColumnBox{&frame, left, -1, ParagraphStack(static_cast<float>(top), rules_.minHeight, rules_.lineStep)});
 }
 
-/// A reader whose font sets a line a shade wider than the page drew it would wrap the line, and every later line would
-/// drift down by one. Allowed to run on past the right edge, the line stays whole.
-void ParagraphBuilder::flushParagraph(CFrameInfo& frame, CLineInfo paragraph, CParaAtt attributes) {
-    attributes.rightIndent = -document_.currentPage->getWidth();
+/// A reader whose font sets a line wider than the page drew it would wrap the line, and every later line would drift
+/// down by one. So a line may run on past the frame's right edge as far as a broad stand-in font would carry it: each
+/// run may grow to the width that such a font gives its characters. A line that stays within the frame even so gets
+/// no slack, and keeps to the frame when the user types on, centres or right-aligns it.
+int ParagraphBuilder::rightIndentFor(const FlowRow& row) const {
+    double end = 0;
+    double growth = 0;
+    for (const FlowRun& run : row.runs) {
+        const TextSpan& span = run.span;
+        double ems = 0;
+        for (const QChar character : span.text)
+            ems += standInEms(character, span.bold);
+        const double standInWidth = ems * span.fontSize * rules_.scale * kTwipsPerPoint;
+        growth += std::max(standInWidth - twipsOf(span.box.width()), 0.0);
+        end = std::max(end, twipsOf(span.box.right));
+    }
+    const double frameWidth = frame_.box.right - frame_.box.left;
+    return -truncateToInt(std::ceil(std::max(end + growth - frameWidth, 0.0)));
+}
+
+void ParagraphBuilder::flushParagraph(CFrameInfo& frame, CLineInfo paragraph, const CParaAtt& attributes) {
     paragraph.setParaAttIndex(document_.addParaAtt(attributes));
     frame.addLine(std::move(paragraph));
 }

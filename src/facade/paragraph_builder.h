@@ -56,7 +56,8 @@ private:
     std::vector<std::span<const FlowRun>> partsOf(const FlowRow& row) const;
     ColumnBox* columnFor(int left, int row);
     ColumnBox& openColumn(int left, int top);
-    void flushParagraph(CFrameInfo& frame, CLineInfo paragraph, CParaAtt attributes);
+    int rightIndentFor(const FlowRow& row) const;
+    void flushParagraph(CFrameInfo& frame, CLineInfo paragraph, const CParaAtt& attributes);
 
     CDocumentBase& document_;
     CFrameInfo& frame_;

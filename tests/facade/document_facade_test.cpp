@@ -176,18 +176,35 @@ TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {
     EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "c"}));
 }
 
-TEST_F(Facade, LetsEveryLineRunPastThePageEdgeRatherThanWrap) {
-    startDocx();
-    const QList<TextLine> lines{lineOf("flowing", {0, 200, 2400, 250})};
-    addText(lines, 0, 1000, false);
-    EXPECT_TRUE(facade.addTextFrame(lines, rowsFor(lines), {1440, 2880, 4320, 5760}));
-    const Archive docx = saveDocx();
-
+/// The right indent of each paragraph of the body and of its text boxes, empty where there is none.
+Strings rightIndentsOf(const Archive& docx) {
     const Xml styles = docx.xml("word/styles.xml");
     Strings indents;
-    for (const std::string& id : docx.xml("word/document.xml").all("//w:p[w:r/w:t]/w:pPr/w:pStyle/@w:val"))
-        indents.push_back(styles.text("//w:style[@w:styleId='" + id + "']//w:ind/@w:right"));
-    EXPECT_EQ(indents, Strings(2, "-11904"));
+    for (const std::string& id : docx.xml("word/document.xml").all("//w:p/w:pPr/w:pStyle/@w:val")) {
+        const Strings right = styles.all("//w:style[@w:styleId='" + id + "']//w:ind/@w:right");
+        indents.push_back(right.empty() ? "" : right.front());
+    }
+    return indents;
+}
+
+TEST_F(Facade, LetsALineRunPastItsRightEdgeAsFarAsABroadFontWouldSetIt) {
+    startDocx();
+    TextSpan bold = spanOf("AB", {2300, 200, 2350, 250});
+    bold.bold = true;
+    const QList<TextLine> page{lineOf("within", {0, 0, 100, 50}), lineOf("abcdefghij", {2250, 50, 2450, 100}),
+                               lineOf({bold, spanOf(QString::fromUtf16(u"\u4e2d\u6587"), {2380, 200, 2420, 250})}),
+                               lineOf("ab", {2300, 260, 2600, 300})};
+    addText(page, 0, 3508, true);
+    const QList<TextLine> boxed{lineOf("fits", {0, 0, 300, 50}),
+                                lineOf("abcdefghijklmnopqrstuvwxyz", {0, 50, 500, 100})};
+    EXPECT_TRUE(facade.addTextFrame(boxed, rowsFor(boxed), {1440, 2880, 4320, 5760}));
+    const Archive docx = saveDocx();
+
+    // The first paragraph holds the text box, 2,880 twips wide, whose two paragraphs follow it; its alphabet, 2,400
+    // twips wide, grows to 26 letters of 124 twips in 10 points. On the page of 11,904 twips: ten letters grow from 960
+    // twips to 1,240 after 10,560; two bold capitals grow by 100 twips and two East Asian characters to an em each
+    // before 11,616; a line spaced wider than any stand-in would set it ends at 12,480. No spacer gets any slack.
+    EXPECT_EQ(rightIndentsOf(docx), (Strings{"", "", "-344", "-136", "", "-20", "", "-576"}));
 }
 
 TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {

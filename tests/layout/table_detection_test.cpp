@@ -1,5 +1,8 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "layout/rectangle_fills.h"
 #include "layout/table_detection.h"
 #include "pdf/document.h"
 #include "support/files.h"
@@ -24,18 +27,26 @@ struct Detected {
     bool hasText = false;
 };
 
-/// Detects the tables of a 600 point square page on which `drawing` measures from the top left corner. The graphics
-/// state /Half fills at half opacity.
+/// The list of a 600 point square page on which `drawing` measures from the top left corner. The graphics state /Half
+/// fills at half opacity.
+struct RecordedPage {
+    ContextHandle context = newContext();
+    fz_marked_display_list list;
+
+    explicit RecordedPage(const std::string& drawing, bool withText = true) {
+        const std::string content = (withText ? showText(5, 5, "x") : "") + "1 0 0 -1 0 600 cm " + drawing;
+        const TempDir folder;
+        const PdfPage page{
+            .content = content, .width = 600, .height = 600, .resources = "/ExtGState<</Half<</ca 0.5>>>>"};
+        const QString path = folder.write("page.pdf", PdfBuilder().addPage(page).bytes());
+        list = recordPage(loadPage(openPdf(context.get(), path), 1));
+    }
+};
+
+/// Detects the tables of a `RecordedPage`.
 Detected detect(const std::string& drawing, bool withText = true, float dpi = 72, int yOffset = 0) {
-    const std::string content = (withText ? showText(5, 5, "x") : "") + "1 0 0 -1 0 600 cm " + drawing;
-    const TempDir folder;
-    const QString path = folder.write(
-        "page.pdf",
-        PdfBuilder()
-            .addPage({.content = content, .width = 600, .height = 600, .resources = "/ExtGState<</Half<</ca 0.5>>>>"})
-            .bytes());
-    const ContextHandle context = newContext();
-    fz_marked_display_list list = recordPage(loadPage(openPdf(context.get(), path), 1));
+    RecordedPage page(drawing, withText);
+    fz_marked_display_list& list = page.list;
 
     Detected result;
     result.hasText = detectRulingTables(list, result.cells, dpi, yOffset);
@@ -165,11 +176,11 @@ TEST(TableDetection, OnlyAnOpaqueBoxShadesACell) {
     EXPECT_THAT(std::vector(page.marks.begin(), page.marks.begin() + 2), ElementsAre(Table, Graphics));
 }
 
-/// The rectangles of `fills`, a list of "re f" fills, as subpaths of one fill.
-std::string asOneFill(std::string fills, const std::string& more = "") {
+/// The rectangles of `fills`, a list of "re f" fills, as subpaths of one fill that `paint` fills.
+std::string asOneFill(std::string fills, const std::string& more = "", const std::string& paint = "f") {
     for (std::size_t at = fills.find(" re f"); at != std::string::npos; at = fills.find(" re f", at))
         fills.replace(at, 5, " re");
-    return fills + more + " f\n";
+    return fills + more + " " + paint + "\n";
 }
 
 TEST(TableDetection, TakesApartAFillOfRectanglesOnly) {
@@ -199,6 +210,62 @@ TEST(TableDetection, TakesApartAFillOfRectanglesOnly) {
         EXPECT_THAT(page.cells, IsEmpty()) << other;
         EXPECT_THAT(page.marks, ElementsAre(Graphics)) << other;
     }
+}
+
+TEST(TableDetection, DropsTheRectanglesOfAFillThatOnlyPaintAgain) {
+    const std::vector<double> xs{100, 200, 300};
+    const std::vector<double> ys{50, 80, 110};
+    const auto corners = [&](bool reversed) {
+        std::string squares;
+        for (const double x : xs) {
+            for (const double y : ys)
+                squares += reversed ? fillRect(x + 0.25, y - 0.25, -0.5, 0.5) : fillRect(x - 0.25, y - 0.25, 0.5, 0.5);
+        }
+        return squares;
+    };
+    const std::string grid = drawGrid(fillLine, xs, ys);
+    const Detected apart = detect(grid);
+    ASSERT_EQ(apart.cells.size(), 4);
+
+    const struct {
+        std::string drawing;
+        bool isTable;
+    } cases[] = {
+        {asOneFill(grid + corners(false)), true},  // each square winds as the rules around it
+        {asOneFill(corners(false) + grid), true},
+        {asOneFill(grid + grid), true},                       // every rule twice
+        {asOneFill(grid + corners(true)), false},             // holes
+        {asOneFill(grid + corners(false), "", "f*"), false},  // even-odd
+    };
+    for (const auto& [drawing, isTable] : cases) {
+        const Detected page = detect(drawing);
+        EXPECT_EQ(boxesOf(page.cells), isTable ? boxesOf(apart.cells) : std::vector<PixelBox>{}) << drawing;
+        EXPECT_THAT(page.marks, ElementsAre(isTable ? Table : Graphics)) << drawing;
+    }
+}
+
+TEST(TableDetection, TakesApartNoMoreRectanglesOnAPageThanItsBudget) {
+    // Bands of hatching, each one fill of as many bars as a fill may have, then the rules of a table as one fill.
+    std::string hatching;
+    for (int band = 0; band < 3; ++band) {
+        std::string bars;
+        for (int bar = 0; bar < 2000; ++bar)
+            bars += fillRect(40 + bar * 0.25, 200 + band * 10, 0.125, 8);
+        hatching += asOneFill(bars);
+    }
+    const std::string table = asOneFill(drawGrid(fillLine, {100, 200, 300}, {50, 80, 110}));
+    const RecordedPage page(hatching + table);
+
+    const std::map<int, std::vector<fz_rect>> toSplit = fillsToSplit(page.list);
+    std::size_t pieces = 0;
+    for (const auto& [seq, rectangles] : toSplit)
+        pieces += rectangles.size();
+    EXPECT_LE(pieces, kMostPiecesPerPage);
+    ASSERT_EQ(toSplit.size(), 2);
+    EXPECT_EQ(toSplit.rbegin()->second.size(), 6);  // the table's, drawn last but split first
+    EXPECT_EQ(toSplit.begin()->second.size(), 2000);
+
+    EXPECT_EQ(detect(hatching + table).cells.size(), 4);
 }
 
 TEST(TableDetection, TellsRuledBoxesFromDrawings) {
