@@ -57,6 +57,8 @@ void CDocumentFacade::createPptx(int pageCount) {
     discard();
     pptx_ = std::make_unique<CPptxWriter>(pageCount);
     startDocument(kPptxMinParagraphTwips);
+    paragraphRules_.boxesAtGaps = true;
+    paragraphRules_.lineStep = kTwipsPerPoint;
 }
 
 void CDocumentFacade::createXlsx(const QString& target, int pageCount, bool sheetPerPage) {

@@ -21,7 +21,8 @@ class CXlsxWriter;
 /// It holds one writer at a time, from a create call until the save, `discard` or the next create call. A page of a
 /// document or a presentation starts with its size, and the calls after that fill it; without such a page they add
 /// nothing and return false. Text is not placed absolutely: paragraphs of exact heights stack up to where it stood, and
-/// tabs take it across.
+/// tabs take it across. On a slide a paragraph's margin does, and text after a gap within a line goes into a text box
+/// of its own.
 class CDocumentFacade {
 public:
     CDocumentFacade();

@@ -18,37 +18,64 @@ constexpr double kTabPixels = kTextDpi * kTabPoints / kPointsPerInch;
 constexpr double kStopGapPixels = kTextDpi * 8 / kPointsPerInch;
 /// A filler ends this many twips early, and is left out unless it is higher than that.
 constexpr float kFillerSlack = 20;
+/// Text that begins after a gap joins the column box whose left edge lies at most this far left of it: an indented
+/// first line or a list item stays with its column.
+constexpr int kColumnReachPixels = 100;
+/// The widest that a reader's stand-in font sets a character, in ems, upright and bold: a shade more than the broad
+/// faces that readers fall back on give a space, a digit, a capital and any other letter, and a full em to an East
+/// Asian character. The ranges are of UTF-16 units, in ascending order; a character in none of them is a letter.
+struct StandInWidth {
+    char16_t first;
+    char16_t last;
+    double ems;
+    double boldEms;
+};
+constexpr StandInWidth kStandInWidths[] = {
+    {u' ', u' ', 0.35, 0.35},         {u'0', u'9', 0.65, 0.72},         {u'A', u'Z', 0.78, 0.85},
+    {u'\x1100', u'\x115F', 1.0, 1.0}, {u'\x2E80', u'\xA4CF', 1.0, 1.0}, {u'\xAC00', u'\xD7A3', 1.0, 1.0},
+    {u'\xD800', u'\xDBFF', 1.0, 1.0}, {u'\xDC00', u'\xDFFF', 0, 0},  // the second half of a pair adds nothing
+    {u'\xF900', u'\xFAFF', 1.0, 1.0}, {u'\xFE30', u'\xFE4F', 1.0, 1.0}, {u'\xFF00', u'\xFF60', 1.0, 1.0},
+    {u'\xFFE0', u'\xFFE6', 1.0, 1.0},
+};
+constexpr StandInWidth kStandInLetter{0, 0, 0.62, 0.72};
+
+double standInEms(QChar character, bool bold) {
+    const char16_t unit = character.unicode();
+    const auto* range = std::ranges::find_if(kStandInWidths, [unit](const StandInWidth& r) { return unit <= r.last; });
+    const StandInWidth& width = range != std::end(kStandInWidths) && range->first <= unit ? *range : kStandInLetter;
+    return bold ? width.boldEms : width.ems;
+}
 
 }  // namespace
 
 ParagraphBuilder::ParagraphBuilder(CDocumentBase& document, CFrameInfo& frame, const ParagraphRules& rules, int top)
-    : document_(document), frame_(frame), rules_(rules), stack_(static_cast<float>(twipsOf(top)), rules.minHeight) {}
+    : document_(document),
+      frame_(frame),
+      rules_(rules),
+      stack_(static_cast<float>(twipsOf(top)), rules.minHeight, rules.lineStep) {}
 
 void ParagraphBuilder::addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
-    const auto wholeTwipsOf = [this](int pixels) { return static_cast<float>(std::trunc(twipsOf(pixels))); };
-    for (const FlowRow& row : collectFlowRows(lines, cells)) {
-        const std::optional<std::vector<int>> stops = rules_.stopsAtRuns ? tabStopsOf(row) : std::nullopt;
-        CLineInfo paragraph;
-        for (const FlowRun& run : row.runs)
-            addRun(paragraph, run, stops.has_value());
-        const ParagraphStack::Placement placement = stack_.place(wholeTwipsOf(row.top), wholeTwipsOf(row.bottom));
-        if (placement.spacer)
-            flushParagraph({}, *placement.spacer);
-        CParaAtt attributes = placement.paragraph;
-        for (const int stop : stops.value_or(std::vector<int>{}))
-            attributes.insertTab(stop, 0, TabKind::Left);
-        flushParagraph(std::move(paragraph), attributes);
+    const std::vector<FlowRow> rows = collectFlowRows(lines, cells);
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        if (rules_.boxesAtGaps)
+            addRowInBoxes(rows[index], index);
+        else
+            addRowWithTabs(rows[index]);
     }
 }
 
 void ParagraphBuilder::fillTo(int bottom) {
     const float end = static_cast<float>(twipsOf(bottom)) - kFillerSlack;
     if (end - stack_.bottom() > kFillerSlack)
-        flushParagraph({}, stack_.fillTo(end));
+        flushParagraph(frame_, {}, stack_.fillTo(end));
 }
 
 double ParagraphBuilder::twipsOf(double pixels) const {
     return pixels * rules_.scale * kTwipsPerInch / kTextDpi;
+}
+
+int ParagraphBuilder::wholeTwipsOf(int pixels) const {
+    return truncateToInt(twipsOf(pixels));
 }
 
 /// Text can stand miles beside its page, so the tabs end at the page's edge. Beyond it, one tab keeps two runs apart.
@@ -83,10 +110,14 @@ std::optional<std::vector<int>> ParagraphBuilder::tabStopsOf(const FlowRow& row)
     return stops;
 }
 
-void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop) {
-    CFontInfo font = fontOf(run.span);
+int ParagraphBuilder::textAttrOf(const TextSpan& span) {
+    CFontInfo font = fontOf(span);
     font.size = static_cast<float>(font.size * rules_.scale);
-    const int attributes = document_.addTextAttr({font});
+    return document_.addTextAttr({font});
+}
+
+void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop) {
+    const int attributes = textAttrOf(run.span);
     if (run.gap > 0) {
         const int tabs = atStop ? std::min(tabsBefore(run), 1) : tabsBefore(run);
         paragraph.addRun(run.startsLine ? rules_.defaultTextAttr : attributes, QString(tabs, u'\t'));
@@ -94,12 +125,126 @@ void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run, bool atS
     paragraph.addRun(attributes, run.span.text);
 }
 
-/// A reader whose font sets a line a shade wider than the page drew it would wrap the line, and every later line would
-/// drift down by one. Allowed to run on past the right edge, the line stays whole.
-void ParagraphBuilder::flushParagraph(CLineInfo paragraph, CParaAtt attributes) {
-    attributes.rightIndent = -document_.currentPage->getWidth();
+void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
+    const std::optional<std::vector<int>> stops = rules_.stopsAtRuns ? tabStopsOf(row) : std::nullopt;
+    CLineInfo paragraph;
+    for (const FlowRun& run : row.runs)
+        addRun(paragraph, run, stops.has_value());
+    const ParagraphStack::Placement placement =
+        stack_.place(static_cast<float>(wholeTwipsOf(row.top)), static_cast<float>(wholeTwipsOf(row.bottom)));
+    if (placement.spacer)
+        flushParagraph(frame_, {}, *placement.spacer);
+    CParaAtt attributes = placement.paragraph;
+    for (const int stop : stops.value_or(std::vector<int>{}))
+        attributes.insertTab(stop, 0, TabKind::Left);
+    attributes.rightIndent = rightIndentFor(row);
+    flushParagraph(frame_, std::move(paragraph), attributes);
+}
+
+/// The first part of the row stays in the frame unless a column box lies at its start; each later part goes into the
+/// column box at its start, or into a new one.
+void ParagraphBuilder::addRowInBoxes(const FlowRow& row, int index) {
+    bool first = true;
+    for (const std::span<const FlowRun> part : partsOf(row)) {
+        // Each part keeps to the height of its own text, which need not be that of the row.
+        int top = part.front().span.box.top;
+        int bottom = part.front().span.box.bottom;
+        for (const FlowRun& run : part) {
+            top = std::min(top, run.span.box.top);
+            bottom = std::max(bottom, run.span.box.bottom);
+        }
+        const int left = std::max(part.front().span.box.left, 0);
+        ColumnBox* column = columnFor(left, index);
+        if (!column && !first)
+            column = &openColumn(left, wholeTwipsOf(top));
+        first = false;
+
+        CLineInfo paragraph;
+        paragraph.addRun(textAttrOf(part.front().span), part.front().span.text);
+        for (const FlowRun& run : part.subspan(1))
+            addRun(paragraph, run, false);
+
+        CFrameInfo& frame = column ? *column->frame : frame_;
+        ParagraphStack& stack = column ? column->stack : stack_;
+        const ParagraphStack::Placement placement =
+            stack.place(static_cast<float>(wholeTwipsOf(top)), static_cast<float>(wholeTwipsOf(bottom)));
+        if (placement.spacer)
+            flushParagraph(frame, {}, *placement.spacer);
+        CParaAtt attributes = placement.paragraph;
+        // Text beside the page ends at its edge, as the tabs that took it there would.
+        const int pageWidth = document_.currentPage->getWidth();
+        attributes.leftIndent =
+            column ? wholeTwipsOf(left) - wholeTwipsOf(column->left) : std::min(wholeTwipsOf(left), pageWidth);
+        flushParagraph(frame, std::move(paragraph), attributes);
+        if (column) {
+            column->lastRow = index;
+            column->frame->box.bottom = frame_.box.top + truncateToInt(column->stack.bottom());
+        }
+    }
+}
+
+/// A part begins at each run that a tab would have to reach.
+std::vector<std::span<const FlowRun>> ParagraphBuilder::partsOf(const FlowRow& row) const {
+    std::vector<std::span<const FlowRun>> parts;
+    const std::span<const FlowRun> runs(row.runs);
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        if (tabsBefore(runs[i]) > 0) {
+            parts.push_back(runs.subspan(start, i - start));
+            start = i;
+        }
+    }
+    if (start < runs.size())
+        parts.push_back(runs.subspan(start));
+    return parts;
+}
+
+/// The nearest column box that begins at most a reach left of `left` and has no text of the row yet.
+ParagraphBuilder::ColumnBox* ParagraphBuilder::columnFor(int left, int row) {
+    ColumnBox* found = nullptr;
+    for (ColumnBox& column : columns_) {
+        if (column.lastRow != row && column.left <= left && left - column.left <= kColumnReachPixels &&
+            (!found || column.left > found->left))
+            found = &column;
+    }
+    return found;
+}
+
+ParagraphBuilder::ColumnBox& ParagraphBuilder::openColumn(int left, int top) {
+    CPageInfo& page = *document_.currentPage;
+    CFrameInfo& frame = *page.frameAt(page.addFrames(1));
+    frame.setType(CFrameKind::TextBox);
+    // The box reaches as far right as the frame it comes from, so that no reader needs to widen it.
+    const int boxLeft = frame_.box.left + wholeTwipsOf(left);
+    frame.box = {boxLeft, frame_.box.top + top, std::max(frame_.box.right, boxLeft + kTwipsPerInch),
+                 frame_.box.top + top};
+    return columns_.emplace_back(
+        ColumnBox{&frame, left, -1, ParagraphStack(static_cast<float>(top), rules_.minHeight, rules_.lineStep)});
+}
+
+/// A reader whose font sets a line wider than the page drew it would wrap the line, and every later line would drift
+/// down by one. So a line may run on past the frame's right edge as far as a broad stand-in font would carry it: each
+/// run may grow to the width that such a font gives its characters. A line that stays within the frame even so gets
+/// no slack, and keeps to the frame when the user types on, centres or right-aligns it.
+int ParagraphBuilder::rightIndentFor(const FlowRow& row) const {
+    double end = 0;
+    double growth = 0;
+    for (const FlowRun& run : row.runs) {
+        const TextSpan& span = run.span;
+        double ems = 0;
+        for (const QChar character : span.text)
+            ems += standInEms(character, span.bold);
+        const double standInWidth = ems * span.fontSize * rules_.scale * kTwipsPerPoint;
+        growth += std::max(standInWidth - twipsOf(span.box.width()), 0.0);
+        end = std::max(end, twipsOf(span.box.right));
+    }
+    const double frameWidth = frame_.box.right - frame_.box.left;
+    return -truncateToInt(std::ceil(std::max(end + growth - frameWidth, 0.0)));
+}
+
+void ParagraphBuilder::flushParagraph(CFrameInfo& frame, CLineInfo paragraph, const CParaAtt& attributes) {
     paragraph.setParaAttIndex(document_.addParaAtt(attributes));
-    frame_.addLine(std::move(paragraph));
+    frame.addLine(std::move(paragraph));
 }
 
 }  // namespace lumvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/document_base.h"
@@ -16,6 +17,11 @@ struct ParagraphRules {
     /// Text after a gap starts at a tab stop of its own, not after as many default stops as span the gap, whose count
     /// a reader would start from wherever its own font ends the text before.
     bool stopsAtRuns = false;
+    /// Text starts where it stood without a tab before it: a line's margin takes it to its start, and what follows a
+    /// gap within a row moves into a text box of its own at the end of the gap. Some readers step each tab to a stop of
+    /// their own making, however the paragraph sets its default stops.
+    bool boxesAtGaps = false;
+    float lineStep = 0;  ///< twips; the format spaces lines in whole multiples of it, or freely when 0
 };
 
 /// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at 300 dpi.
@@ -31,16 +37,33 @@ public:
     void fillTo(int bottom);
 
 private:
+    /// A text box that holds, row by row, the text that begins after a gap near its left edge.
+    struct ColumnBox {
+        CFrameInfo* frame;
+        int left;     ///< pixels, in the coordinates of the lines
+        int lastRow;  ///< the index of the row that it took text from last
+        ParagraphStack stack;
+    };
+
     double twipsOf(double pixels) const;
+    int wholeTwipsOf(int pixels) const;
     int tabsBefore(const FlowRun& run) const;
     std::optional<std::vector<int>> tabStopsOf(const FlowRow& row) const;
+    int textAttrOf(const TextSpan& span);
     void addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop);
-    void flushParagraph(CLineInfo paragraph, CParaAtt attributes);
+    void addRowWithTabs(const FlowRow& row);
+    void addRowInBoxes(const FlowRow& row, int index);
+    std::vector<std::span<const FlowRun>> partsOf(const FlowRow& row) const;
+    ColumnBox* columnFor(int left, int row);
+    ColumnBox& openColumn(int left, int top);
+    int rightIndentFor(const FlowRow& row) const;
+    void flushParagraph(CFrameInfo& frame, CLineInfo paragraph, const CParaAtt& attributes);
 
     CDocumentBase& document_;
     CFrameInfo& frame_;
     ParagraphRules rules_;
     ParagraphStack stack_;
+    std::vector<ColumnBox> columns_;
 };
 
 }  // namespace lumvex

@@ -88,12 +88,15 @@ bool CHtmlWriter::writeIndex(const QString& folder, int firstPage) {
     return save(std::move(html), folder, kIndexFile);
 }
 
-void CHtmlWriter::beginPage(int page, bool noBackground, int width, int height) {
+void CHtmlWriter::beginPage(int page, bool noBackground, int width, int height, QSize background) {
     openPage_ = newHtml();
     CDomElement& body = openPage_->addChildByName("<body>");
     if (!noBackground) {
         body.addAttribute("background", backgroundPath(page).toStdString());
-        body.addAttribute("style", "background-repeat:no-repeat;");
+        std::string style = "background-repeat:no-repeat;";
+        if (!background.isEmpty() && background != QSize(width, height))
+            style += "background-size:" + intToString(width) + "px " + intToString(height) + "px;";
+        body.addAttribute("style", style);
     }
     textLayer_ = &body.addChildByName("<div>");
     textLayer_->addAttribute("style", "width:" + intToString(width) + "px;height:" + intToString(height) + "px;");

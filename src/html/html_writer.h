@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -28,8 +29,9 @@ public:
     /// Starts a job, forgetting any earlier one, and writes "index.html". A "paging.html" in the folder is deleted.
     [[nodiscard]] bool writeIndex(const QString& folder, int firstPage);
 
-    /// Opens a page of this size in pixels. One that was left open is dropped.
-    void beginPage(int page, bool noBackground, int width, int height);
+    /// Opens a page of this size in pixels. One that was left open is dropped. A background picture of another size,
+    /// as that of a page too large to be drawn at the resolution of the text, is stretched over the page.
+    void beginPage(int page, bool noBackground, int width, int height, QSize background = {});
     /// Places the spans of `line`, whose boxes are in pixels at `dpi`, on the open page.
     void addLine(const TextLine& line, float dpi);
     /// Writes the open page as "page00003.html" and notes it for the list.

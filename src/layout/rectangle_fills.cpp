@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "base/job_state.h"
@@ -20,8 +21,14 @@ bool isAt(const fz_point& a, const fz_point& b) {
     return isAt(a.x, b.x) && isAt(a.y, b.y);
 }
 
-/// The box of four corners that go once round an axis-parallel rectangle, its sides across and down by turns.
-std::optional<fz_rect> boxOfCorners(const std::vector<fz_point>& corners) {
+/// An axis-parallel rectangle of a fill, and the way its corners go round.
+struct Rectangle {
+    fz_rect box = fz_empty_rect;
+    int turn = 0;  ///< the sign of its area as its corners go round: rectangles of one sign wind the same way
+};
+
+/// The rectangle of four corners that go once round it, its sides across and down by turns.
+std::optional<Rectangle> rectangleOfCorners(const std::vector<fz_point>& corners) {
     if (corners.size() != 4)
         return std::nullopt;
     const auto goesRound = [&](bool startsAcross) {
@@ -36,10 +43,16 @@ std::optional<fz_rect> boxOfCorners(const std::vector<fz_point>& corners) {
     };
     if (!goesRound(true) && !goesRound(false))
         return std::nullopt;
-    fz_rect box = fz_empty_rect;
-    for (const fz_point& corner : corners)
-        box = fz_include_point_in_rect(box, corner);
-    return box;
+    Rectangle rectangle;
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const fz_point& from = corners[i];
+        const fz_point& to = corners[(i + 1) % corners.size()];
+        rectangle.box = fz_include_point_in_rect(rectangle.box, from);
+        twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    rectangle.turn = (twiceArea > 0) - (twiceArea < 0);
+    return rectangle;
 }
 
 bool contains(const fz_rect& outer, const fz_rect& inner) {
@@ -47,31 +60,54 @@ bool contains(const fz_rect& outer, const fz_rect& inner) {
            inner.x1 <= outer.x1 + kCornerTolerance && inner.y1 <= outer.y1 + kCornerTolerance;
 }
 
-bool anyNests(const std::vector<fz_rect>& boxes) {
-    for (auto outer = boxes.begin(); outer != boxes.end(); ++outer) {
+/// The boxes of `rectangles` without those that lie within another one that winds the same way: under the non-zero
+/// rule such a rectangle paints ink that is there already. Nothing when one is a hole, that is when an inner one winds
+/// the other way or the fill takes the even-odd rule. Of two equal rectangles the first stays.
+std::optional<std::vector<fz_rect>> withoutInnerRectangles(const std::vector<Rectangle>& rectangles, bool evenOdd) {
+    // Only a rectangle whose left edge lies within the span of another can lie within it: sorted by left edges, each
+    // rectangle meets only those, and the narrow bars of a pattern meet hardly any.
+    std::vector<std::size_t> byLeft(rectangles.size());
+    std::iota(byLeft.begin(), byLeft.end(), 0);
+    const auto left = [&](std::size_t i) { return rectangles[i].box.x0; };
+    std::ranges::sort(byLeft, {}, left);
+
+    std::vector<bool> isInner(rectangles.size(), false);
+    for (std::size_t outer = 0; outer < rectangles.size(); ++outer) {
         if (isCancelled())
-            return true;
-        const auto inside = [&](const fz_rect& inner) { return &inner != &*outer && contains(*outer, inner); };
-        if (std::ranges::any_of(boxes, inside))
-            return true;
+            return std::nullopt;
+        const fz_rect& box = rectangles[outer].box;
+        auto inner = std::ranges::lower_bound(byLeft, box.x0 - kCornerTolerance, {}, left);
+        for (; inner != byLeft.end() && left(*inner) <= box.x1 + kCornerTolerance; ++inner) {
+            if (*inner == outer || !contains(box, rectangles[*inner].box))
+                continue;
+            if (evenOdd || rectangles[*inner].turn != rectangles[outer].turn)
+                return std::nullopt;
+            const bool isEqual = contains(rectangles[*inner].box, box);
+            isInner[*inner] = isInner[*inner] || !isEqual || *inner > outer;
+        }
     }
-    return false;
+    std::vector<fz_rect> boxes;
+    for (std::size_t i = 0; i < rectangles.size(); ++i) {
+        if (!isInner[i])
+            boxes.push_back(rectangles[i].box);
+    }
+    return boxes;
 }
 
 }  // namespace
 
 std::vector<fz_rect> rectanglesOf(const fz_display_node& fill) {
     using enum PathItem::Kind;
-    std::vector<fz_rect> boxes;
+    std::vector<Rectangle> rectangles;
     std::vector<fz_point> corners;
     // A subpath ends at a close or at the next move; one that comes back to its start has its first corner twice.
     const auto endSubpath = [&] {
         if (corners.size() > 1 && isAt(corners.front(), corners.back()))
             corners.pop_back();
-        const std::optional<fz_rect> box = corners.empty() ? std::nullopt : boxOfCorners(corners);
-        if (box)
-            boxes.push_back(*box);
-        const bool isRectangle = box || corners.empty();
+        const std::optional<Rectangle> rectangle = corners.empty() ? std::nullopt : rectangleOfCorners(corners);
+        if (rectangle)
+            rectangles.push_back(*rectangle);
+        const bool isRectangle = rectangle || corners.empty();
         corners.clear();
         return isRectangle;
     };
@@ -83,14 +119,38 @@ std::vector<fz_rect> rectanglesOf(const fz_display_node& fill) {
             case ClosePath: fits = !corners.empty() && endSubpath(); break;
             case CurveTo: break;
         }
-        if (!fits || boxes.size() > kMostRectangles)
+        if (!fits || rectangles.size() > kMostRectangles)
             return {};
         if (item.kind == MoveTo || item.kind == LineTo)
             corners.push_back(fz_transform_point(item.point, fill.ctm));
     }
-    if (!endSubpath() || anyNests(boxes))
+    if (!endSubpath())
         return {};
-    return boxes;
+    return withoutInnerRectangles(rectangles, fill.evenOdd).value_or(std::vector<fz_rect>{});
+}
+
+std::map<int, std::vector<fz_rect>> fillsToSplit(const fz_marked_display_list& list) {
+    std::vector<std::pair<int, std::vector<fz_rect>>> fills;
+    for (const fz_display_node& node : list.nodes) {
+        if (isCancelled())
+            return {};
+        if (node.cmd != NodeCommand::FillPath || node.inDefinition)
+            continue;
+        // One rectangle is its own box, and needs no taking apart.
+        if (std::vector<fz_rect> rectangles = rectanglesOf(node); rectangles.size() > 1)
+            fills.emplace_back(node.seq, std::move(rectangles));
+    }
+    std::ranges::stable_sort(fills, {}, [](const auto& fill) { return fill.second.size(); });
+
+    std::map<int, std::vector<fz_rect>> chosen;
+    std::size_t pieces = 0;
+    for (auto& [seq, rectangles] : fills) {
+        pieces += rectangles.size();
+        if (pieces > kMostPiecesPerPage)
+            break;
+        chosen.emplace(seq, std::move(rectangles));
+    }
+    return chosen;
 }
 
 std::vector<fz_display_node*> RectangleFills::split(fz_display_node& fill, const std::vector<fz_rect>& rectangles) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -7,9 +8,18 @@
 
 namespace lumvex {
 
-/// The rectangles of a fill path that draws nothing else, each an axis-parallel box in the list's space. Empty for
-/// every other path, and for one in which a rectangle lies within another, since the inner one may be a hole.
+/// The rectangles of a fill path that draws nothing else, each an axis-parallel box in the list's space. A rectangle
+/// that lies within another one winding the same way adds no ink under the non-zero rule, and is left out. Empty for
+/// every other path, and for one with a hole: a rectangle within another under the even-odd rule, or one that winds
+/// the other way.
 std::vector<fz_rect> rectanglesOf(const fz_display_node& fill);
+
+/// The fills of a page's list that table detection takes apart, by their `seq`, with their rectangles. Every piece
+/// meets every other thin rule of the page, so a page takes apart at most `kMostPiecesPerPage` rectangles in all: the
+/// fills of fewer rectangles first, since a table has fewer rules than a pattern has bars. The other fills are judged
+/// whole.
+std::map<int, std::vector<fz_rect>> fillsToSplit(const fz_marked_display_list& list);
+constexpr std::size_t kMostPiecesPerPage = 4000;
 
 /// Some producers fill all the rules of a table, or all its shaded rows, as one path. Table detection judges each
 /// rectangle of such a fill alone, through a stand-in node that lives as long as this record; the fill itself is one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <utility>
 
 #include "base/job_state.h"
@@ -51,28 +52,28 @@ bool addRectangles(fz_display_node& node, const std::vector<fz_rect>& rectangles
     return hasRule;
 }
 
-/// Returns whether the node is a ruling line.
-bool addPath(fz_display_node& node, Drawings& drawings) {
+/// Returns whether the node is a ruling line. `toSplit` holds the fills to be taken apart, by `seq`.
+bool addPath(fz_display_node& node, const std::map<int, std::vector<fz_rect>>& toSplit, Drawings& drawings) {
     if (node.cmd == NodeCommand::StrokePath)
         return drawings.strokedRules.strokePathToEdges(node);
     if (pathHasCurve(node)) {
         drawings.filledAreas.push_back(&node);
         return false;
     }
-    // One rectangle is its own box, and needs no taking apart.
-    if (const std::vector<fz_rect> rectangles = rectanglesOf(node); rectangles.size() > 1)
-        return addRectangles(node, rectangles, drawings);
+    if (const auto rectangles = toSplit.find(node.seq); rectangles != toSplit.end())
+        return addRectangles(node, rectangles->second, drawings);
     return addFill(node, drawings);
 }
 
 Drawings sortDrawings(fz_marked_display_list& list) {
     Drawings drawings;
+    const std::map<int, std::vector<fz_rect>> toSplit = fillsToSplit(list);
     for (fz_display_node& node : list.nodes) {
         if (isCancelled())
             break;
         drawings.hasText |= node.paintsText();
         if (node.paintsPath() && !node.inDefinition)
-            node.mark = addPath(node, drawings) ? CNodeUse::Table : CNodeUse::Graphics;
+            node.mark = addPath(node, toSplit, drawings) ? CNodeUse::Table : CNodeUse::Graphics;
     }
     return drawings;
 }

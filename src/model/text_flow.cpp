@@ -1,6 +1,7 @@
 #include "model/text_flow.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumvex {
 namespace {
@@ -48,12 +49,22 @@ ParagraphStack::Placement ParagraphStack::place(float top, float bottom) {
 }
 
 CParaAtt ParagraphStack::fillTo(float bottom) {
-    const bool isTallEnough = bottom - bottom_ >= minHeight_;
     CParaAtt paragraph;
     paragraph.setLineSpacingRule(LineSpacingRule::Exact);
-    paragraph.setLineSpacing(isTallEnough ? bottom - bottom_ : minHeight_);
-    bottom_ = isTallEnough ? bottom : bottom_ + minHeight_;
+    if (step_ <= 0) {
+        const bool isTallEnough = bottom - bottom_ >= minHeight_;
+        paragraph.setLineSpacing(isTallEnough ? bottom - bottom_ : minHeight_);
+        bottom_ = isTallEnough ? bottom : bottom_ + minHeight_;
+        return paragraph;
+    }
+    const float height = std::max(stepped(bottom - bottom_), std::ceil(minHeight_ / step_) * step_);
+    paragraph.setLineSpacing(height);
+    bottom_ += height;
     return paragraph;
+}
+
+float ParagraphStack::stepped(float height) const {
+    return std::round(height / step_) * step_;
 }
 
 }  // namespace lumvex

@@ -35,8 +35,10 @@ public:
         CParaAtt paragraph{};
     };
 
-    /// No paragraph will be lower than `minHeight`; a smaller gap goes into the paragraph below it.
-    ParagraphStack(float top, float minHeight) : bottom_(top), minHeight_(minHeight) {}
+    /// No paragraph will be lower than `minHeight`; a smaller gap goes into the paragraph below it. With a `step`, each
+    /// height is a whole number of steps, for a format that rounds them so; the rounding is made up for further down,
+    /// so that it does not add up from line to line.
+    ParagraphStack(float top, float minHeight, float step = 0) : bottom_(top), minHeight_(minHeight), step_(step) {}
 
     /// Puts a paragraph that should reach from `top` to `bottom` below those placed so far.
     Placement place(float top, float bottom);
@@ -47,8 +49,11 @@ public:
     float bottom() const { return bottom_; }
 
 private:
+    float stepped(float height) const;
+
     float bottom_;
     float minHeight_;
+    float step_;
 };
 
 }  // namespace lumvex

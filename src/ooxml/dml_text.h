@@ -18,6 +18,7 @@ class COgXmlElement;
 constexpr int kMinTextSize = 100;
 constexpr int kMaxTextSize = 400000;
 constexpr int kMaxTextSpacing = 158400;
+constexpr Emu kMaxTextMargin = 51206400;
 
 constexpr int clampFontSize(int size) {
     return std::clamp(size, kMinTextSize, kMaxTextSize);

@@ -42,7 +42,7 @@ COgDMLParagraphPro createParagraphProps(const CParaAtt& attributes) {
     const Emu indent = twipsToEmu(attributes.getFirstLineIndent());
     const Emu hanging = std::max<Emu>(-indent, 0);
     COgDMLParagraphPro properties{
-        .leftMargin = std::max<Emu>(twipsToEmu(attributes.getLeftIndent()) + hanging, 0),
+        .leftMargin = std::clamp<Emu>(twipsToEmu(attributes.getLeftIndent()) + hanging, 0, kMaxTextMargin),
         .indent = indent,
         .defaultTabSize = twipsToEmu(attributes.getDefaultTabSize()),
         .alignment = alignment < std::size(kAlignments) ? kAlignments[alignment] : "ctr",

@@ -31,7 +31,8 @@ void CConvertEngine::stampWatermark(const ConvertOptions& options) {
 ImageRegion CConvertEngine::saveBackground(const QString& fileName) {
     const QString path = getTempDir() + fileName;
     canvas_.writeJpeg(path);
-    return {.pixelBox = {0, 0, canvas_.width(), canvas_.height()}, .imagePath = path, .imageFile = fileName};
+    const QSize page = canvas_.pageSize();
+    return {.pixelBox = {0, 0, page.width(), page.height()}, .imagePath = path, .imageFile = fileName};
 }
 
 bool CConvertEngine::reportExtracted(bool regionText, const QList<ImageRegion>& regions) {

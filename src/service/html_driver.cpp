@@ -29,7 +29,7 @@ bool CConvertEngine::convertPageToHtml(const ConvertRequest& request, int page, 
     reportCleaned(options.regionText);
 
     const QList<WebLink> links = options.noLinks ? QList<WebLink>() : loadWebLinks(data.page, kHtmlDpi);
-    html_.beginPage(page, options.noBackground, data.box.right, data.box.bottom);
+    html_.beginPage(page, options.noBackground, data.box.right, data.box.bottom, canvas_.pictureSize());
     for (TextLine& line : data.lines) {
         if (isCancelled())
             return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/job_state.h"
+#include "layout/rect_buckets.h"
 #include "service/region_images.h"
 
 namespace lumvex {
@@ -16,7 +17,7 @@ constexpr float kTinySidePoints = 5;
 struct Cluster {
     fz_rect box{};
     RegionKind kind = RegionKind::Graphics;
-    std::vector<int> nodes{};  ///< in rising order; none once it has been merged into another
+    std::vector<int> nodes{};  ///< none once it has been merged into another; in rising order in the end
 };
 
 bool touch(const fz_rect& a, const fz_rect& b) {
@@ -27,51 +28,138 @@ double areaOf(const fz_rect& box) {
     return (double{box.x1} - box.x0) * (double{box.y1} - box.y0);
 }
 
-void addDrawing(fz_display_node& node, const fz_rect& page, std::vector<Cluster>& clusters) {
-    const fz_rect& box = node.visibleRect;
-    if (!fz_is_valid_rect(box) || areaOf(box) >= kBackgroundShare * areaOf(page)) {
-        // Table detection marks every path, and a marked node outside the regions would show nowhere.
-        node.mark = CNodeUse::Background;
-        return;
-    }
-    node.mark = CNodeUse::Graphics;
-    const auto found = std::ranges::find_if(clusters, [&](const Cluster& other) { return touch(other.box, box); });
-    Cluster& cluster = found != clusters.end() ? *found : clusters.emplace_back(Cluster{.box = box});
-    cluster.box = fz_union_rect(cluster.box, box);
-    cluster.nodes.push_back(node.seq);
+bool takesPart(const fz_display_node& node, const RegionSearch& search) {
+    if (node.inDefinition || node.mark == CNodeUse::Underline || (node.mark == CNodeUse::Table && search.hasText))
+        return false;
+    return node.cmd == NodeCommand::FillImage || (node.paintsPath() && !search.imagesOnly);
 }
 
+struct Extent {
+    fz_rect area = fz_empty_rect;
+    size_t count = 0;
+};
+
+/// Where the drawings and images of a page lie and how many they are, for buckets cut fine where they are.
+Extent extentOf(const fz_marked_display_list& list, const RegionSearch& search) {
+    Extent extent;
+    for (const fz_display_node& node : list.nodes) {
+        if (!takesPart(node, search))
+            continue;
+        ++extent.count;
+        if (fz_is_valid_rect(node.visibleRect))
+            extent.area = fz_union_rect(extent.area, node.visibleRect);
+    }
+    // Drawings far beyond the page would stretch the buckets over what nobody sees.
+    extent.area = fz_intersect_rect(extent.area, search.page);
+    if (fz_is_empty_rect(extent.area))
+        extent.area = search.page;
+    return extent;
+}
+
+/// The regions of a page as they grow, each in the place where it was found.
+///
+/// A drawing joins the first region that it touches, and a region then moves into the nearest earlier one that it
+/// touches until none touches another. Which regions touch is looked up in buckets, so that a page of many small
+/// drawings apart from each other costs about as many look-ups as it has drawings.
+class Clusters {
+public:
+    explicit Clusters(const Extent& extent) : buckets_(extent.area, extent.count) {}
+
+    void addImage(const fz_rect& box, int seq) { append({box, RegionKind::Image, {seq}}); }
+
+    void addDrawing(const fz_rect& box, int seq) {
+        int first = -1;
+        buckets_.sift(box, [&](int id) {
+            if ((first < 0 || id < first) && touch(clusters_[id].box, box))
+                first = id;
+            return true;
+        });
+        if (first < 0)
+            return append({box, RegionKind::Graphics, {seq}});
+        Cluster& cluster = clusters_[first];
+        cluster.box = fz_union_rect(cluster.box, box);
+        cluster.nodes.push_back(seq);
+        buckets_.file(first, cluster.box);
+    }
+
+    /// Merges each region, from the last on, into the nearest earlier one that it touches. True when any was merged.
+    bool mergeOnce() {
+        bool merged = false;
+        for (int later = static_cast<int>(clusters_.size()) - 1; later > 0 && !isCancelled(); --later) {
+            if (clusters_[later].nodes.empty())
+                continue;
+            const int earlier = nearestEarlierTouching(later);
+            if (earlier < 0)
+                continue;
+            absorb(clusters_[earlier], clusters_[later]);
+            buckets_.file(earlier, clusters_[earlier].box);
+            merged = true;
+        }
+        return merged;
+    }
+
+    /// The regions that are left, in the order in which they were found.
+    std::vector<Cluster> take() && {
+        std::erase_if(clusters_, [](const Cluster& cluster) { return cluster.nodes.empty(); });
+        for (Cluster& cluster : clusters_)
+            std::ranges::sort(cluster.nodes);
+        return std::move(clusters_);
+    }
+
+private:
+    void append(Cluster cluster) {
+        clusters_.push_back(std::move(cluster));
+        buckets_.file(static_cast<int>(clusters_.size()) - 1, clusters_.back().box);
+    }
+
+    int nearestEarlierTouching(int later) {
+        const fz_rect& box = clusters_[later].box;
+        int nearest = -1;
+        buckets_.sift(box, [&](int id) {
+            if (clusters_[id].nodes.empty())
+                return false;
+            if (id < later && id > nearest && touch(clusters_[id].box, box))
+                nearest = id;
+            return true;
+        });
+        return nearest;
+    }
+
+    /// The order of the nodes does not matter until the end, so the shorter list is the one that moves.
+    static void absorb(Cluster& earlier, Cluster& later) {
+        earlier.box = fz_union_rect(earlier.box, later.box);
+        if (later.nodes.size() > earlier.nodes.size())
+            std::swap(earlier.nodes, later.nodes);
+        earlier.nodes.insert(earlier.nodes.end(), later.nodes.begin(), later.nodes.end());
+        later.nodes = {};
+    }
+
+    std::vector<Cluster> clusters_;
+    RectBuckets buckets_;
+};
+
 std::vector<Cluster> gatherClusters(fz_marked_display_list& list, const RegionSearch& search) {
-    std::vector<Cluster> clusters;
+    Clusters clusters(extentOf(list, search));
     for (fz_display_node& node : list.nodes) {
         if (isCancelled())
             break;
-        if (node.inDefinition || node.mark == CNodeUse::Underline || (node.mark == CNodeUse::Table && search.hasText))
+        if (!takesPart(node, search))
             continue;
         if (node.cmd == NodeCommand::FillImage) {
             node.mark = CNodeUse::Image;
-            clusters.push_back({search.imagesOnly ? node.rect : node.visibleRect, RegionKind::Image, {node.seq}});
-        } else if (node.paintsPath() && !search.imagesOnly) {
-            addDrawing(node, search.page, clusters);
+            clusters.addImage(search.imagesOnly ? node.rect : node.visibleRect, node.seq);
+        } else if (!fz_is_valid_rect(node.visibleRect) ||
+                   areaOf(node.visibleRect) >= kBackgroundShare * areaOf(search.page)) {
+            // Table detection marks every path, and a marked node outside the regions would show nowhere.
+            node.mark = CNodeUse::Background;
+        } else {
+            node.mark = CNodeUse::Graphics;
+            clusters.addDrawing(node.visibleRect, node.seq);
         }
     }
-    return clusters;
-}
-
-/// Merges each cluster, from the last on, into the nearest earlier one that it touches. True when any was merged.
-bool mergeImageRegions(std::vector<Cluster>& clusters) {
-    for (auto later = clusters.rbegin(); later != clusters.rend() && !isCancelled(); ++later) {
-        const auto earlier = std::find_if(later + 1, clusters.rend(),
-                                          [&](const Cluster& other) { return touch(other.box, later->box); });
-        if (earlier == clusters.rend())
-            continue;
-        std::vector<int>& nodes = earlier->nodes;
-        const auto added = nodes.insert(nodes.end(), later->nodes.begin(), later->nodes.end());
-        std::inplace_merge(nodes.begin(), added, nodes.end());
-        earlier->box = fz_union_rect(earlier->box, later->box);
-        later->nodes = {};
-    }
-    return std::erase_if(clusters, [](const Cluster& cluster) { return cluster.nodes.empty(); }) > 0;
+    for (bool merged = !search.imagesOnly; merged && !isCancelled();)
+        merged = clusters.mergeOnce();
+    return std::move(clusters).take();
 }
 
 bool isTiny(const fz_rect& box) {
@@ -87,10 +175,7 @@ bool isOutlinedBox(const std::vector<int>& nodes, const fz_marked_display_list& 
 }  // namespace
 
 QList<ImageRegion> collectImageRegions(fz_marked_display_list& list, const RegionSearch& search) {
-    std::vector<Cluster> clusters = gatherClusters(list, search);
-    for (bool merged = !search.imagesOnly; merged;)
-        merged = mergeImageRegions(clusters);
-
+    const std::vector<Cluster> clusters = gatherClusters(list, search);
     QList<ImageRegion> regions;
     for (const Cluster& cluster : clusters) {
         const fz_rect box =

@@ -27,8 +27,9 @@ std::optional<QByteArray> describeInk(const fz_pixmap& pixmap, const std::vector
 
 }  // namespace
 
-void PageCanvas::beginPage(fz_context* context, const fz_irect& box) {
+void PageCanvas::beginPage(fz_context* context, const fz_irect& box, QSize pageSize) {
     dropPage();
+    pageSize_ = pageSize;
     reserve(checkedPixmapBytes(box));
     pixmap_ = PixmapHandle::from(context, fz_new_pixmap_with_bbox_and_data, fz_device_rgb(context), box, nullptr, 1,
                                  samples_.get());

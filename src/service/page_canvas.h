@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -17,13 +18,16 @@ namespace lumvex {
 /// such rows as an earlier one is not encoded again.
 class PageCanvas {
 public:
-    /// Starts a white page over `box`. Throws `PdfError`, before any memory is taken when the box is too large.
-    void beginPage(fz_context* context, const fz_irect& box);
+    /// Starts a white picture over `box` of a page that is `pageSize` large in pixels at the resolution of the
+    /// analysis; the two differ only for a page too large to be drawn at that resolution. Throws `PdfError`, before
+    /// any memory is taken when the box is too large.
+    void beginPage(fz_context* context, const fz_irect& box, QSize pageSize);
 
     /// The RGBA pixmap, to paint on. Ask for it anew after any other call.
     fz_pixmap& pixmap();
-    int width() const { return pixmap_->w; }
-    int height() const { return pixmap_->h; }
+    QSize pictureSize() const { return {pixmap_->w, pixmap_->h}; }
+    /// What the picture covers, whatever its own size.
+    QSize pageSize() const { return pageSize_; }
 
     /// Saves the page. Throws `PdfError`.
     void writeJpeg(const QString& path);
@@ -36,6 +40,7 @@ private:
     MemBlock<unsigned char> samples_;  ///< white but for the inked rows of `pixmap_`
     size_t capacity_ = 0;
     PixmapHandle pixmap_;
+    QSize pageSize_;
     std::optional<std::vector<int>> inkedRows_;
     ByteCache jpegs_;  ///< by the ink of their pages
 };

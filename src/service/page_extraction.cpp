@@ -22,12 +22,15 @@ void stopIfCancelled() {
 /// Interprets a page once, and lets each step of the analysis take its nodes from the recording.
 class PageAnalysis {
 public:
-    PageAnalysis(PageData& data, const ExtractOptions& options, const fz_matrix& matrix, fz_pixmap& pixmap)
+    /// The text is read through `matrix`, and the background painted through `pictureMatrix`.
+    PageAnalysis(PageData& data, const ExtractOptions& options, const fz_matrix& matrix, const fz_matrix& pictureMatrix,
+                 fz_pixmap& pixmap)
         : context_(data.page.context()),
           data_(data),
           options_(options),
           matrix_(matrix),
-          scissor_(fz_pixmap_bbox(context_, &pixmap)),
+          pictureMatrix_(pictureMatrix),
+          pictureScissor_(fz_pixmap_bbox(context_, &pixmap)),
           list_(recordPage(data.page)),
           textPage_{.mediabox = boundPage(data.page)},
           device_(fz_new_split_device(context_, &sheet_, &textPage_, pixmap)) {}
@@ -47,7 +50,12 @@ public:
 
 private:
     void replay(ReplayMode mode) {
-        fz_run_marked_display_list(context_, list_, *device_, matrix_, scissor_, nullptr, mode);
+        if (mode == ReplayMode::TextOnly) {
+            const fz_irect page = {data_.box.left, data_.box.top, data_.box.right, data_.box.bottom};
+            fz_run_marked_display_list(context_, list_, *device_, matrix_, page, nullptr, mode);
+        } else {
+            fz_run_marked_display_list(context_, list_, *device_, pictureMatrix_, pictureScissor_, nullptr, mode);
+        }
     }
 
     void readText() {
@@ -79,7 +87,8 @@ private:
     PageData& data_;
     const ExtractOptions& options_;
     fz_matrix matrix_;
-    fz_irect scissor_;
+    fz_matrix pictureMatrix_;
+    fz_irect pictureScissor_;
     fz_marked_display_list list_;
     fz_text_sheet sheet_;
     fz_text_page textPage_;
@@ -90,15 +99,19 @@ private:
 
 PageData extractPageData(const DocumentHandle& document, int page, const ExtractOptions& options, PageCanvas& canvas) {
     PageData data{.page = loadPage(document, page)};
+    const fz_rect bounds = boundPage(data.page);
     const fz_matrix matrix = zoomTo(options.dpi);
-    const fz_irect box = fz_round_rect(fz_transform_rect(boundPage(data.page), matrix));
+    const fz_irect box = fz_round_rect(fz_transform_rect(bounds, matrix));
     data.box = {box.x0, box.y0, box.x1, box.y1};
-    canvas.beginPage(document.context(), box);
+    // Only the picture of a page too large to be drawn at the resolution of the analysis has fewer pixels.
+    const fz_matrix pictureMatrix = zoomTo(fittingDpi(bounds, options.dpi));
+    canvas.beginPage(document.context(), fz_round_rect(fz_transform_rect(bounds, pictureMatrix)),
+                     {box.x1 - box.x0, box.y1 - box.y0});
 
     if (options.mode == ExtractMode::WholePage)
-        runPage(data.page, *fz_new_extended_draw_device(document.context(), canvas.pixmap()), matrix);
+        runPage(data.page, *fz_new_extended_draw_device(document.context(), canvas.pixmap()), pictureMatrix);
     else
-        PageAnalysis(data, options, matrix, canvas.pixmap()).run(page);
+        PageAnalysis(data, options, matrix, pictureMatrix, canvas.pixmap()).run(page);
     stopIfCancelled();
     return data;
 }

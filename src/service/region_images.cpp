@@ -63,12 +63,13 @@ QList<int> nodesShownWith(const fz_marked_display_list& list, const ImageRegion&
 }
 
 PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const ImageRegion& region, RegionLook look) {
-    const fz_irect pixels = pixelsOf(region.box, kRegionDpi);
+    const float dpi = fittingDpi({region.box.x0, region.box.y0, region.box.x1, region.box.y1}, kRegionDpi);
+    const fz_irect pixels = pixelsOf(region.box, dpi);
     PixmapHandle pixmap =
         newWhitePixmap(context, {0, 0, std::max(pixels.x1 - pixels.x0, 1), std::max(pixels.y1 - pixels.y0, 1)});
 
     const DeviceHandle device = fz_new_split_device(context, nullptr, nullptr, *pixmap);
-    const fz_matrix toPixmap = fz_concat(fz_translate(-region.box.x0, -region.box.y0), zoomTo(kRegionDpi));
+    const fz_matrix toPixmap = fz_concat(fz_translate(-region.box.x0, -region.box.y0), zoomTo(dpi));
     if (look == RegionLook::Alone) {
         for (const int seq : region.nodes) {
             // The region is still saved with what it shows, and the next one stops the page.

@@ -31,8 +31,8 @@ enum class RegionLook {
 /// Whether a region reaches so far beyond its page that only the part on the page should be drawn.
 bool isTooLargeToDraw(const fz_rect& region, const fz_rect& page);
 
-/// Draws each region at 150 dpi, saves it, and fills in its image fields and its pixel box
-/// at `dpi`. Throws `PdfError` when a picture cannot be saved or the job is cancelled.
+/// Draws each region at 150 dpi, or lower where its picture would have too many pixels, saves it, and fills in its
+/// image fields and its pixel box at `dpi`. Throws `PdfError` when a picture cannot be saved or the job is cancelled.
 void extractImageInPage(fz_context* context, fz_marked_display_list& list, QList<ImageRegion>& regions, float dpi,
                         int page, const RegionFiles& files, RegionLook look);
 

@@ -1,5 +1,6 @@
 #include "xlsx/styles.h"
 
+#include <algorithm>
 #include <span>
 
 #include "base/units.h"
@@ -10,6 +11,7 @@ namespace lumvex::xlsx {
 namespace {
 
 constexpr double kIndentLevelsPerPoint = 0.15294117647058825;
+constexpr int kMaxIndentLevels = 255;  // the deepest indent that Excel opens
 
 constexpr const char* kPatternNames[] = {"none",           "solid",           "mediumGray",    "darkGray",  "lightGray",
                                          "darkHorizontal", "darkVertical",    "darkDown",      "darkUp",    "darkGrid",
@@ -91,8 +93,8 @@ void addCellFormat(COgXmlElement& formats, const CCellStyle& style) {
     COgXmlElement& element = format.add("alignment", {{"horizontal", horizontalName(alignment.horizontal)},
                                                       {"vertical", verticalName(alignment.vertical)}});
     if (alignment.horizontal != HorizontalAlignment::Center) {
-        element.addAttributes({{"indent", truncateToInt(alignment.indent * kIndentLevelsPerPoint)},
-                               {"wrapText", onlyIf(style.wrapText)}});
+        const int levels = std::clamp(truncateToInt(alignment.indent * kIndentLevelsPerPoint), 0, kMaxIndentLevels);
+        element.addAttributes({{"indent", levels}, {"wrapText", onlyIf(style.wrapText)}});
     }
 }
 

@@ -113,14 +113,56 @@ TEST_F(Facade, StartsEachLineOfARowAtATabStopOfItsOwn) {
     const Archive docx = saveDocx();
     EXPECT_EQ(docx.xml("word/document.xml").count("//w:tab"), 2);
     EXPECT_EQ(tabStopsOf(docx), (Strings{"480", "1200"}));
+}
 
-    // A slide's paragraphs have no stops of their own, so its tabs count the default ones across each gap.
+TEST_F(Facade, StartsEachLineOfASlideAtItsMarginAndEachColumnInABoxOfItsOwn) {
+    // Two columns, the second of which "d" joins a little right of its edge and "f" joins from the start of its row,
+    // and "e", which lies beyond its reach.
+    const QList<TextLine> lines{lineOf("a", {100, 0, 200, 50}),      lineOf("b", {1250, 0, 1300, 50}),
+                                lineOf("c", {120, 100, 200, 150}),   lineOf("d", {1260, 100, 1300, 150}),
+                                lineOf("e", {1400, 200, 1500, 250}), lineOf("f", {1250, 200, 1300, 250})};
+    const QList<GridCell> cells{{.column = 0, .row = 0, .lineIndex = 0}, {.column = 1, .row = 0, .lineIndex = 1},
+                                {.column = 0, .row = 1, .lineIndex = 2}, {.column = 1, .row = 1, .lineIndex = 3},
+                                {.column = 0, .row = 2, .lineIndex = 5}, {.column = 1, .row = 2, .lineIndex = 4}};
     facade.createPptx(1);
     facade.setPptxSlideSize(1, kDpi, 2480, 3508);
-    EXPECT_TRUE(facade.addFlowText(columns, row, {0, 0, 2480, 3508}, true));
+    EXPECT_TRUE(facade.addFlowText(lines, cells, {0, 0, 2480, 3508}, true));
+    // A frame measures its columns from its own corner.
+    EXPECT_TRUE(facade.addTextFrame(lines.mid(0, 2), cells.mid(0, 2), {1440, 2880, 4320, 5760}));
     ASSERT_TRUE(facade.savePptx(target));
-    EXPECT_EQ(Archive(target).xml("ppt/slides/slide1.xml").all("//a:t"),
-              (Strings{std::string(20, '\t'), "a", std::string(10, '\t'), "b"}));
+    const Xml slide = Archive(target).xml("ppt/slides/slide1.xml");
+
+    const auto texts = [&](int shape) { return slide.all("(//p:sp)[" + std::to_string(shape) + "]//a:t"); };
+    const auto margins = [&](int shape) {
+        return slide.all("(//p:sp)[" + std::to_string(shape) + "]//a:p[a:r]/a:pPr/@marL");
+    };
+    EXPECT_EQ(slide.all("//p:sp/p:spPr/a:xfrm/a:off/@x"), (Strings{"0", "3810000", "4267200", "914400", "4724400"}));
+    EXPECT_EQ(slide.all("//p:sp/p:spPr/a:xfrm/a:off/@y"), (Strings{"0", "0", "609600", "1828800", "1828800"}));
+    EXPECT_EQ(texts(1), (Strings{"a", "c"}));
+    EXPECT_EQ(margins(1), (Strings{"304800", "365760"}));
+    EXPECT_EQ(texts(2), (Strings{"b", "d", "f"}));
+    EXPECT_EQ(margins(2), (Strings{"0", "30480", "0"}));
+    EXPECT_EQ(texts(3), Strings{"e"});
+    EXPECT_EQ(texts(4), Strings{"a"});
+    EXPECT_EQ(texts(5), Strings{"b"});
+    EXPECT_EQ(slide.count("//a:pPr[@defTabSz!='15240']"), 0);
+}
+
+TEST_F(Facade, CarriesNoTabIntoASlide) {
+    facade.createPptx(1);
+    facade.setPptxSlideSize(1, kDpi, 2480, 3508);
+    // Text far beside the page begins at its edge; a gap of less than a tab within a line needs no box.
+    addText({lineOf({spanOf("a", {0, 0, 2380, 50}), spanOf("b", {2383, 0, 2400, 50})}),
+             lineOf("c", {50'000, 100, 50'010, 150}),
+             lineOf({spanOf("d", {300, 200, 400, 250}), spanOf("e", {600, 200, 700, 250})})},
+            0, 3508, true);
+    ASSERT_TRUE(facade.savePptx(target));
+    const Xml slide = Archive(target).xml("ppt/slides/slide1.xml");
+
+    EXPECT_EQ(slide.count("//a:t[contains(., '\t')]"), 0);
+    EXPECT_EQ(slide.all("(//p:sp)[1]//a:p[a:r]/a:pPr/@marL"), (Strings{"0", "7559040", "914400"}));
+    EXPECT_EQ(slide.all("(//p:sp)[1]//a:p[a:r]"), (Strings{"ab", "c", "d"}));
+    EXPECT_EQ(slide.all("(//p:sp)[2]//a:t"), Strings{"e"});
 }
 
 TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {
@@ -134,18 +176,35 @@ TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {
     EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "c"}));
 }
 
-TEST_F(Facade, LetsEveryLineRunPastThePageEdgeRatherThanWrap) {
-    startDocx();
-    const QList<TextLine> lines{lineOf("flowing", {0, 200, 2400, 250})};
-    addText(lines, 0, 1000, false);
-    EXPECT_TRUE(facade.addTextFrame(lines, rowsFor(lines), {1440, 2880, 4320, 5760}));
-    const Archive docx = saveDocx();
-
+/// The right indent of each paragraph of the body and of its text boxes, empty where there is none.
+Strings rightIndentsOf(const Archive& docx) {
     const Xml styles = docx.xml("word/styles.xml");
     Strings indents;
-    for (const std::string& id : docx.xml("word/document.xml").all("//w:p[w:r/w:t]/w:pPr/w:pStyle/@w:val"))
-        indents.push_back(styles.text("//w:style[@w:styleId='" + id + "']//w:ind/@w:right"));
-    EXPECT_EQ(indents, Strings(2, "-11904"));
+    for (const std::string& id : docx.xml("word/document.xml").all("//w:p/w:pPr/w:pStyle/@w:val")) {
+        const Strings right = styles.all("//w:style[@w:styleId='" + id + "']//w:ind/@w:right");
+        indents.push_back(right.empty() ? "" : right.front());
+    }
+    return indents;
+}
+
+TEST_F(Facade, LetsALineRunPastItsRightEdgeAsFarAsABroadFontWouldSetIt) {
+    startDocx();
+    TextSpan bold = spanOf("AB", {2300, 200, 2350, 250});
+    bold.bold = true;
+    const QList<TextLine> page{lineOf("within", {0, 0, 100, 50}), lineOf("abcdefghij", {2250, 50, 2450, 100}),
+                               lineOf({bold, spanOf(QString::fromUtf16(u"\u4e2d\u6587"), {2380, 200, 2420, 250})}),
+                               lineOf("ab", {2300, 260, 2600, 300})};
+    addText(page, 0, 3508, true);
+    const QList<TextLine> boxed{lineOf("fits", {0, 0, 300, 50}),
+                                lineOf("abcdefghijklmnopqrstuvwxyz", {0, 50, 500, 100})};
+    EXPECT_TRUE(facade.addTextFrame(boxed, rowsFor(boxed), {1440, 2880, 4320, 5760}));
+    const Archive docx = saveDocx();
+
+    // The first paragraph holds the text box, 2,880 twips wide, whose two paragraphs follow it; its alphabet, 2,400
+    // twips wide, grows to 26 letters of 124 twips in 10 points. On the page of 11,904 twips: ten letters grow from 960
+    // twips to 1,240 after 10,560; two bold capitals grow by 100 twips and two East Asian characters to an em each
+    // before 11,616; a line spaced wider than any stand-in would set it ends at 12,480. No spacer gets any slack.
+    EXPECT_EQ(rightIndentsOf(docx), (Strings{"", "", "-344", "-136", "", "-20", "", "-576"}));
 }
 
 TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {

@@ -1,5 +1,8 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "layout/rectangle_fills.h"
 #include "layout/table_detection.h"
 #include "pdf/document.h"
 #include "support/cancel_points.h"
@@ -180,11 +183,11 @@ TEST(TableDetection, OnlyAnOpaqueBoxShadesACell) {
     EXPECT_THAT(std::vector(page.marks.begin(), page.marks.begin() + 2), ElementsAre(Table, Graphics));
 }
 
-/// The rectangles of `fills`, a list of "re f" fills, as subpaths of one fill.
-std::string asOneFill(std::string fills, const std::string& more = "") {
+/// The rectangles of `fills`, a list of "re f" fills, as subpaths of one fill that `paint` fills.
+std::string asOneFill(std::string fills, const std::string& more = "", const std::string& paint = "f") {
     for (std::size_t at = fills.find(" re f"); at != std::string::npos; at = fills.find(" re f", at))
         fills.replace(at, 5, " re");
-    return fills + more + " f\n";
+    return fills + more + " " + paint + "\n";
 }
 
 TEST(TableDetection, TakesApartAFillOfRectanglesOnly) {
@@ -214,6 +217,62 @@ TEST(TableDetection, TakesApartAFillOfRectanglesOnly) {
         EXPECT_THAT(page.cells, IsEmpty()) << other;
         EXPECT_THAT(page.marks, ElementsAre(Graphics)) << other;
     }
+}
+
+TEST(TableDetection, DropsTheRectanglesOfAFillThatOnlyPaintAgain) {
+    const std::vector<double> xs{100, 200, 300};
+    const std::vector<double> ys{50, 80, 110};
+    const auto corners = [&](bool reversed) {
+        std::string squares;
+        for (const double x : xs) {
+            for (const double y : ys)
+                squares += reversed ? fillRect(x + 0.25, y - 0.25, -0.5, 0.5) : fillRect(x - 0.25, y - 0.25, 0.5, 0.5);
+        }
+        return squares;
+    };
+    const std::string grid = drawGrid(fillLine, xs, ys);
+    const Detected apart = detect(grid);
+    ASSERT_EQ(apart.cells.size(), 4);
+
+    const struct {
+        std::string drawing;
+        bool isTable;
+    } cases[] = {
+        {asOneFill(grid + corners(false)), true},  // each square winds as the rules around it
+        {asOneFill(corners(false) + grid), true},
+        {asOneFill(grid + grid), true},                       // every rule twice
+        {asOneFill(grid + corners(true)), false},             // holes
+        {asOneFill(grid + corners(false), "", "f*"), false},  // even-odd
+    };
+    for (const auto& [drawing, isTable] : cases) {
+        const Detected page = detect(drawing);
+        EXPECT_EQ(boxesOf(page.cells), isTable ? boxesOf(apart.cells) : std::vector<PixelBox>{}) << drawing;
+        EXPECT_THAT(page.marks, ElementsAre(isTable ? Table : Graphics)) << drawing;
+    }
+}
+
+TEST(TableDetection, TakesApartNoMoreRectanglesOnAPageThanItsBudget) {
+    // Bands of hatching, each one fill of as many bars as a fill may have, then the rules of a table as one fill.
+    std::string hatching;
+    for (int band = 0; band < 3; ++band) {
+        std::string bars;
+        for (int bar = 0; bar < 2000; ++bar)
+            bars += fillRect(40 + bar * 0.25, 200 + band * 10, 0.125, 8);
+        hatching += asOneFill(bars);
+    }
+    const std::string table = asOneFill(drawGrid(fillLine, {100, 200, 300}, {50, 80, 110}));
+    const RecordedPage page(hatching + table);
+
+    const std::map<int, std::vector<fz_rect>> toSplit = fillsToSplit(page.list);
+    std::size_t pieces = 0;
+    for (const auto& [seq, rectangles] : toSplit)
+        pieces += rectangles.size();
+    EXPECT_LE(pieces, kMostPiecesPerPage);
+    ASSERT_EQ(toSplit.size(), 2);
+    EXPECT_EQ(toSplit.rbegin()->second.size(), 6);  // the table's, drawn last but split first
+    EXPECT_EQ(toSplit.begin()->second.size(), 2000);
+
+    EXPECT_EQ(detect(hatching + table).cells.size(), 4);
 }
 
 TEST(TableDetection, TellsRuledBoxesFromDrawings) {

@@ -62,5 +62,24 @@ TEST(ParagraphStack, ReachesEachParagraphsPlaceWithoutGoingBelowTheLeastHeight) 
     EXPECT_EQ(stack.bottom(), 700);
 }
 
+TEST(ParagraphStack, KeepsToWholeStepsWithoutDriftingFromTheText) {
+    const struct {
+        float top, bottom, spacer, height;
+    } steps[] = {
+        {115, 300, 20, 180},  // a spacer of less than a step
+        {313, 405, 20, 80},   // both rounded
+        {400, 409, 0, 20},    // no lower than one step
+        {500, 611, 80, 120},  // rounded up
+        {700, 800, 80, 100},  // and back on the text
+    };
+    ParagraphStack stack(100, 10, 20);
+    for (const auto& step : steps) {
+        const auto [spacer, paragraph] = stack.place(step.top, step.bottom);
+        EXPECT_EQ(spacer ? spacer->getLineSpacing() : 0, step.spacer) << step.top;
+        EXPECT_EQ(paragraph.getLineSpacing(), step.height) << step.top;
+    }
+    EXPECT_EQ(stack.bottom(), 800);
+}
+
 }  // namespace
 }  // namespace lumvex

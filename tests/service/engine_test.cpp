@@ -63,9 +63,10 @@ TEST_F(EngineTest, WritesTextAsUtf16WithASeparatorAfterEachPage) {
 
 TEST_F(EngineTest, GoesOnPastAFailedPageOfATextJobButFails) {
     PdfBuilder pdf;
-    pdf.addPage({.width = 14000, .height = 14000}).addPage({showText(20, 100, "kept")});
-    EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text), {}), Failed);
-    EXPECT_EQ(writtenText(), QChar(0xFEFF) + QString("kept\r\n") + separator(2));
+    // The page tree claims a second page that is not there.
+    pdf.addPage({showText(20, 100, "kept")}).claimPageCount(2);
+    EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text, "2,1", 2), {}), Failed);
+    EXPECT_EQ(writtenText(), QChar(0xFEFF) + QString("kept\r\n") + separator(1));
 }
 
 TEST_F(EngineTest, ReadsTextThroughThePredefinedCMapsOfThePlugin) {

@@ -77,7 +77,8 @@ TEST_F(Formats, APresentationHasASlideForEachPageAndNoTables) {
     const Xml first = presentation.xml("ppt/slides/slide1.xml");
 
     EXPECT_EQ(presentation.xml("ppt/presentation.xml").text("//p:sldSz/@cx"), "3810000");
-    EXPECT_THAT(first.all("//a:t[normalize-space()]"), ElementsAre("Fruit & <veg>", "Name", "Price", "Pear", "1.50"));
+    // The second column of the table is a text box of its own.
+    EXPECT_THAT(first.all("//a:t[normalize-space()]"), ElementsAre("Fruit & <veg>", "Name", "Pear", "Price", "1.50"));
     EXPECT_EQ(first.count("//p:bg"), 1);
     EXPECT_EQ(first.count("//p:pic"), 2) << "the rules with their shading, and the picture";
     EXPECT_THAT(presentation.xml("ppt/slides/slide2.xml").all("//a:t"), Contains("note"));
@@ -100,6 +101,19 @@ TEST_F(Formats, ABookHasTheDocumentsMetadataAndPages) {
     EXPECT_THAT(book.xml("OPS/page-002.html").text("//body"), HasSubstr("note"));
 }
 
+TEST_F(Formats, ABookIsNamedAfterAllOfTheFileNameAndAfterItsPages) {
+    const std::string input = write("Licence v2.1 final.pdf", sampleReport());
+    const auto book = [&](const std::string& pages) {
+        EXPECT_EQ(convert(LUMVEX_EPUB, input, 2, pages), LUMVEX_DONE) << pages;
+        return Archive(output_.path("Licence v2.1 final.epub"));
+    };
+    const Archive whole = book("All");
+    EXPECT_EQ(whole.xml("OPS/zo.ncx").text("//docTitle/text"), "Licence v2.1 final");
+    const std::string identifier = whole.xml("OPS/zo.opf").text("//dc:identifier");
+    EXPECT_EQ(book("1-2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "the same pages";
+    EXPECT_NE(book("2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "an excerpt";
+}
+
 TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
     const QString folder = converted(LUMVEX_HTML, "report/", "1");
     EXPECT_THAT(TempDir::filesBelow(folder),
@@ -114,12 +128,68 @@ TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
     EXPECT_LT(background.pixelColor(180, 100).blue(), 8) << "the shaded cell";
 }
 
+TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {
+    PdfBuilder pdf;
+    const PdfPage ordinary = {showText(10, 100, "ordinary") + fillRect(10, 10, 50, 50)};
+    // Wider than a JPEG file may be even at 120 dpi.
+    pdf.addPage(ordinary)
+        .addPage({showText(38000, 30, "far along") + fillRect(39000, 20, 1000, 40), 40000, 72})
+        .addPage(ordinary);
+    const std::string input = write("wide.pdf", pdf);
+    const auto pagesOf = [&](unsigned type) -> std::vector<std::string> {
+        if (type == LUMVEX_HTML)
+            return TempDir::filesBelow(output_.path("wide/bgimg"));
+        const Archive archive(output_.path(type == LUMVEX_DOCX   ? "wide.docx"
+                                           : type == LUMVEX_XLSX ? "wide.xlsx"
+                                           : type == LUMVEX_PPTX ? "wide.pptx"
+                                                                 : "wide.epub"));
+        EXPECT_THAT(archive.faults(), IsEmpty()) << type;
+        if (type == LUMVEX_DOCX)
+            return archive.xml("word/document.xml").all("//w:sectPr/w:pgSz/@w:w");
+        if (type == LUMVEX_XLSX)
+            return archive.xml("xl/workbook.xml").all("//sheet/@name");
+        if (type == LUMVEX_PPTX)
+            return archive.xml("ppt/presentation.xml").all("//p:sldId/@r:id");
+        std::vector<std::string> pages;
+        std::ranges::copy_if(archive.names(), std::back_inserter(pages),
+                             [](const std::string& name) { return name.starts_with("OPS/page-"); });
+        return pages;
+    };
+    for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML}) {
+        ASSERT_EQ(convert(type, input, 3), LUMVEX_DONE) << type;
+        EXPECT_EQ(pagesOf(type).size(), 3u) << type;
+    }
+    const Xml wide(readFile(output_.path("wide/page00002.html")));
+    EXPECT_THAT(wide.text("//body/@style"), HasSubstr("background-size:66667px 120px;"))
+        << "its smaller picture covers the page";
+}
+
 TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
     const std::string input = write("report.pdf", sampleReport());
     const std::string notAFolder = output_.write("file", "").toStdString();
     for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML})
         EXPECT_EQ(service_->convert(service_, type, input.c_str(), notAFolder.c_str(), 2, "All"), LUMVEX_FAILED)
             << type;
+}
+
+TEST_F(Formats, AJobThatCannotWriteItsOutputSaysWhy) {
+    const std::string input = write("report.pdf", sampleReport());
+    const std::string missing = output_.path("missing").toStdString();
+    const std::string notAFolder = output_.write("file", "").toStdString();
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "error: no output folder: " + missing + "\n"},
+        {missing + "/below", "error: no output folder: " + missing + "/below\n"},
+        {notAFolder, "error: no output folder: " + notAFolder + "\n"},
+        {"/proc", "error: cannot "},
+    };
+    for (const auto& [folder, reason] : cases) {
+        for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML}) {
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(service_->convert(service_, type, input.c_str(), folder.c_str(), 2, "All"), LUMVEX_FAILED);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(reason)) << folder << " " << type;
+        }
+    }
+    EXPECT_THAT(output_.files(), ElementsAre("file"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <QImage>
+#include <chrono>
+#include <cmath>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +15,13 @@ namespace {
 
 using testing::ElementsAre;
 using enum RegionKind;
+
+// The sanitizers make the library two to three times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 3;
+#else
+constexpr int kSlowdown = 1;
+#endif
 
 const ExtractOptions kWithRegions = {.dpi = 72, .collectRegions = true, .regionFiles = {.format = "png"}};
 const std::string kFromTopLeft = "1 0 0 -1 0 200 cm ";
@@ -61,6 +71,125 @@ TEST(ImageRegions, GatherWhatTouchesAndLeaveTheRestToTheBackground) {
         EXPECT_EQ(regions, c.regions) << c.what;
         EXPECT_EQ(page.backgroundInk(), c.background) << c.what;
     }
+}
+
+fz_display_node nodeOver(NodeCommand command, const fz_rect& box, int seq) {
+    return {.cmd = command, .seq = seq, .rect = box, .visibleRect = box};
+}
+
+struct Group {
+    fz_rect box{};
+    RegionKind kind = Graphics;
+    std::vector<int> nodes{};
+
+    bool operator==(const Group& other) const {
+        const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        return same(box.x0, other.box.x0) && same(box.y0, other.box.y0) && same(box.x1, other.box.x1) &&
+               same(box.y1, other.box.y1) && kind == other.kind && nodes == other.nodes;
+    }
+    friend void PrintTo(const Group& group, std::ostream* out) {
+        *out << "{" << group.box.x0 << " " << group.box.y0 << " " << group.box.x1 << " " << group.box.y1 << ", "
+             << testing::PrintToString(group.nodes) << "}";
+    }
+};
+
+/// The groups as the plain rule makes them, trying every pair: a drawing joins the first group that it touches, then
+/// each group from the last on joins the nearest earlier one that it touches, until none touches another.
+std::vector<Group> groupPairByPair(const fz_marked_display_list& list, const fz_rect& page) {
+    const auto touch = [](const fz_rect& a, const fz_rect& b) {
+        return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+    };
+    const auto area = [](const fz_rect& box) { return (double{box.x1} - box.x0) * (double{box.y1} - box.y0); };
+    std::vector<Group> groups;
+    for (const fz_display_node& node : list.nodes) {
+        const fz_rect& box = node.visibleRect;
+        if (node.cmd == NodeCommand::FillImage) {
+            groups.push_back({box, Image, {node.seq}});
+        } else if (fz_is_valid_rect(box) && area(box) < 2.0 / 3 * area(page)) {
+            const auto found = std::ranges::find_if(groups, [&](const Group& group) { return touch(group.box, box); });
+            Group& group = found != groups.end() ? *found : groups.emplace_back(Group{box, Graphics, {}});
+            group.box = fz_union_rect(group.box, box);
+            group.nodes.push_back(node.seq);
+        }
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t later = groups.size(); later-- > 1;) {
+            for (size_t earlier = later; earlier-- > 0;) {
+                if (!touch(groups[earlier].box, groups[later].box))
+                    continue;
+                groups[earlier].box = fz_union_rect(groups[earlier].box, groups[later].box);
+                groups[earlier].nodes.insert(groups[earlier].nodes.end(), groups[later].nodes.begin(),
+                                             groups[later].nodes.end());
+                std::ranges::sort(groups[earlier].nodes);
+                groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(later));
+                merged = true;
+                break;
+            }
+        }
+    }
+    std::erase_if(groups, [](const Group& group) {
+        return !(group.box.x1 - group.box.x0 > 5 && group.box.y1 - group.box.y0 > 5);
+    });
+    return groups;
+}
+
+TEST(ImageRegions, GroupAsThePlainRuleDoesOnMixedPages) {
+    const fz_rect page = {0, 0, 200, 200};
+    std::mt19937 random(20);
+    const auto uniform = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    for (int trial = 0; trial < 300; ++trial) {
+        fz_marked_display_list list;
+        const int count = 10 + trial % 140;
+        const float reach = trial % 3 == 0 ? 40 : 15;
+        for (int seq = 0; seq < count; ++seq) {
+            const float x = uniform(-20, 220);
+            const float y = uniform(-20, 220);
+            const int what = static_cast<int>(random() % 100);
+            fz_rect box = {x, y, x + uniform(0, reach), y + uniform(0, reach)};
+            if (what < 25)
+                box.x1 = box.x0;  // a line that fills nothing, and which a union passes over
+            else if (what < 35)
+                box.y1 = box.y0 + (what % 2) * uniform(0, 1), box.x1 = x + uniform(30, 150);
+            else if (what < 38)
+                box = {0, 0, 200, 150};  // mostly background
+            const bool image = what >= 80;
+            if (what >= 95)
+                box = fz_empty_rect;  // clipped away
+            else if (what >= 92)
+                box = {x, y, x - 5, y - 5};
+            else if (what == 91)
+                box = {x, NAN, x + 5, y + 5};
+            list.nodes.push_back(nodeOver(image ? NodeCommand::FillImage : NodeCommand::FillPath, box, seq));
+        }
+        const std::vector<Group> expected = groupPairByPair(list, page);
+        std::vector<Group> found;
+        for (const ImageRegion& region : collectImageRegions(list, {.page = page, .hasText = true})) {
+            found.push_back({{region.box.x0, region.box.y0, region.box.x1, region.box.y1},
+                             region.kind,
+                             {region.nodes.begin(), region.nodes.end()}});
+        }
+        ASSERT_EQ(found, expected) << "trial " << trial;
+    }
+}
+
+TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
+    // A page of 100,000 small separate marks, like a map.
+    fz_marked_display_list list;
+    for (int y = 0; y < 250; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const float left = 2.0f * x;
+            const float top = 2.0f * y;
+            list.nodes.push_back(
+                nodeOver(NodeCommand::FillPath, {left, top, left + 1, top + 1}, static_cast<int>(list.nodes.size())));
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const QList<ImageRegion> regions = collectImageRegions(list, {.page = {0, 0, 800, 500}, .hasText = true});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kSlowdown * std::chrono::seconds(1));
+    EXPECT_TRUE(regions.isEmpty()) << "each mark is too small to be a picture";
+    EXPECT_TRUE(
+        std::ranges::all_of(list.nodes, [](const fz_display_node& node) { return node.mark == CNodeUse::Background; }));
 }
 
 TEST(ImageRegions, AreSavedAt150DpiUnderNumberedNames) {

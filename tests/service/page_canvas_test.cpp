@@ -28,7 +28,7 @@ TEST(PageCanvas, CarriesNothingOverFromOnePageToTheNext) {
         {{800, 800}},
     };
     for (const auto& [size, blot] : pages) {
-        canvas.beginPage(context.get(), {0, 0, size.width(), size.height()});
+        canvas.beginPage(context.get(), {0, 0, size.width(), size.height()}, size);
         fz_clear_pixmap_rect_with_value(context.get(), &canvas.pixmap(), 0,
                                         {blot.left(), blot.top(), blot.right() + 1, blot.bottom() + 1});
         canvas.writeJpeg(folder.path("page.jpg"));

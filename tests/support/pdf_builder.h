@@ -29,6 +29,7 @@ public:
     PdfBuilder& addToTrailer(std::string_view entries);
     /// Lets the page tree claim this count, whatever it holds: "3", "-5", "/None".
     PdfBuilder& claimPageCount(std::string_view count);
+    PdfBuilder& claimPageCount(long long count) { return claimPageCount(std::to_string(count)); }
 
     std::string bytes() const;
 

@@ -84,6 +84,7 @@ TEST_F(XlsxStyles, TurnsIndentsIntoLevelsExceptInCentredCells) {
         {{HorizontalAlignment::Left, VerticalAlignment::Top, 10}, {"left", "top", "1"}},
         {{HorizontalAlignment::Right, VerticalAlignment::Bottom, 20}, {"right", "bottom", "3"}},
         {{HorizontalAlignment::Center, VerticalAlignment::Center, 20}, {"center", "center"}},
+        {{HorizontalAlignment::Left, VerticalAlignment::Top, 12000}, {"left", "top", "255"}},  // as deep as Excel opens
     };
     for (const auto& [alignment, attributes] : cases)
         writer.addCellStyle(0, 0, 0, alignment);
