@@ -162,6 +162,11 @@ TEST_F(EngineTest, CountsThePagesThatLoadWhateverCountThePageTreeClaims) {
         EXPECT_EQ(writtenText(), QChar(0xFEFF) + QString("one\r\n") + separator(1) + "two\r\n" + separator(2));
         EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text, "2-3", 3), {}), Failed) << claimed;
     }
+    for (const char* claimed : {"0", "-1", "/Two"}) {
+        PdfBuilder pdf;
+        pdf.addPage({showText(20, 100, "one")}).addPage({showText(20, 100, "two")}).nestPages(claimed);
+        EXPECT_EQ(engine_.checkDocument(input_.write("nested.pdf", pdf.bytes()), ""), 2) << "nested, " << claimed;
+    }
 }
 
 TEST(WorkFolder, IsPrivateComesBackWhenRemovedAndGoesWithItsOwner) {
