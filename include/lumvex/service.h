@@ -79,7 +79,8 @@ struct ServiceTable {
                                  const char* userPassword, int* width, int* height);
 
     /** The number of pages, or -1 when the document does not open with this password. Pass "" for none. A page tree
-     *  that claims more pages than it holds counts the pages that load, from the first on. */
+     *  that claims more or fewer pages than it holds, or a count that is no positive number, counts the pages that
+     *  load, from the first on. */
     int (*checkDocument)(ServiceTable* service, const char* path, const char* password);
 
     /** Converts a document on the calling thread and returns a LumvexConvertResult.

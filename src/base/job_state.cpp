@@ -8,6 +8,7 @@ namespace lumvex {
 namespace {
 
 std::atomic<bool> cancelFlag;
+std::atomic<int> readsToCome;  // 0: no request is to come
 std::atomic<float> progress;
 std::atomic<ProgressWindow> currentWindow{ProgressWindow{}};
 
@@ -17,11 +18,24 @@ QString workDirPath;
 }  // namespace
 
 bool isCancelled() {
-    return cancelFlag;
+    const bool cancelled = cancelFlag;
+    if (readsToCome.load(std::memory_order_relaxed) > 0 && --readsToCome == 0)
+        cancelFlag = true;
+    return cancelled;
 }
 
 void setCancelled(bool cancelled) {
+    readsToCome = 0;
     cancelFlag = cancelled;
+}
+
+void cancelAfterReads(int reads) {
+    readsToCome = std::max(reads, 0);
+    cancelFlag = reads <= 0;
+}
+
+int readsBeforeCancel() {
+    return readsToCome;
 }
 
 float jobProgress() {

@@ -22,6 +22,11 @@ struct ProgressWindow {
 /// Whether the host has asked the job to stop. Every long loop checks this and gives up with a failure.
 bool isCancelled();
 void setCancelled(bool cancelled);
+/// Lets the request to stop come just after the next `reads` reads of it, as a host's request comes in the midst of a
+/// step; tests stop a job at a point of their choosing with it. Setting the flag takes back a request still to come.
+void cancelAfterReads(int reads);
+/// The reads still to come before the request of `cancelAfterReads`; 0 once it has come.
+int readsBeforeCancel();
 
 /// The job's progress in percent.
 float jobProgress();

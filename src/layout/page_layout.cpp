@@ -84,9 +84,8 @@ PageLayout layOutPage(int width, int height, QList<TextLine> lines, const QList<
     }
     frameAllLines(std::move(lines), regions);
 
+    // Each frame reads the request to stop before it adds a text box.
     for (const ImageRegion& region : std::as_const(regions)) {
-        if (isCancelled())
-            break;
         if (region.kind == RegionKind::Frame)
             addFrames(region, layout.frames);
     }

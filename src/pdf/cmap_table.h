@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <map>
+#include <string_view>
 
 #include "pdf/cmap_plugin.h"
 
@@ -15,5 +17,18 @@ void addCMapPlugins(const QString& folder);
 
 /// The first CMap that was added under this name, or null.
 pdf_cmap* pdf_find_builtin_cmap(const char* name);
+
+/// Puts the table back as it was when this was made, once it goes, so that plug-ins added meanwhile are no longer
+/// found. Their libraries stay loaded.
+class SavedCMapTable {
+public:
+    SavedCMapTable();
+    SavedCMapTable(const SavedCMapTable&) = delete;
+    SavedCMapTable& operator=(const SavedCMapTable&) = delete;
+    ~SavedCMapTable();
+
+private:
+    std::map<std::string_view, pdf_cmap*> entries_;
+};
 
 }  // namespace lumvex

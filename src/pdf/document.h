@@ -12,8 +12,10 @@ DocumentHandle openPdf(fz_context* context, const QString& path);
 /// An entry of the document's Info dictionary, such as "Title"; empty when it has none. Throws `PdfError`.
 QString readInfoEntry(const DocumentHandle& document, const char* key);
 
-/// The number of pages that load, from the first on. A page tree may claim more than it holds; a few dozen loads at
-/// most find where its pages end. Throws `PdfError`.
+/// The number of pages that load, from the first on, never below 0. A page tree may claim more than it holds; a few
+/// dozen loads at most find where its pages end. A node of the tree whose count is no positive number (0, negative,
+/// past the range of an int, or no number) or less than the pages below it is given the count of those pages. Throws
+/// `PdfError`.
 int countPages(const DocumentHandle& document);
 
 /// Loads the page with this number, counted from 1. Throws `PdfError`.

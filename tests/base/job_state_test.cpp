@@ -22,6 +22,23 @@ TEST(JobState, ANarrowedWindowIsRestoredAndANewJobStartsClean) {
     EXPECT_EQ(progressWindow().start, 0);
 }
 
+TEST(JobState, ARequestToStopMayComeAfterAGivenNumberOfReads) {
+    cancelAfterReads(2);
+    EXPECT_FALSE(isCancelled());
+    EXPECT_EQ(readsBeforeCancel(), 1);
+    EXPECT_FALSE(isCancelled());
+    EXPECT_EQ(readsBeforeCancel(), 0);
+    EXPECT_TRUE(isCancelled());
+    cancelAfterReads(0);
+    EXPECT_TRUE(isCancelled());
+
+    cancelAfterReads(1);
+    setCancelled(false);
+    EXPECT_FALSE(isCancelled());
+    EXPECT_FALSE(isCancelled()) << "the request to come is taken back";
+    EXPECT_EQ(readsBeforeCancel(), 0);
+}
+
 TEST(JobState, ClampedProgressIsStoredBack) {
     for (const auto& [stored, clamped] : {std::pair{-3.f, 0.f}, {250.f, 100.f}, {99.99f, 99.99f}}) {
         setJobProgress(stored);

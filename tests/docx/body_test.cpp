@@ -1,3 +1,5 @@
+#include "base/data_stream.h"
+#include "docx/paragraph.h"
 #include "docx_fixture.h"
 
 namespace lumvex::test {
@@ -15,6 +17,25 @@ TEST_F(DocxBody, ClosesEachPageWithASectionOfItsSize) {
     EXPECT_EQ(xml.all("//w:p[w:pPr/w:sectPr]"), Strings{"two"});
     EXPECT_EQ(xml.all("//w:pgSz/@*"), (Strings{"11906", "16838", "portrait", "9", "9000", "4000", "portrait", "9"}));
     EXPECT_EQ(xml.all("//w:pStyle/@w:val"), (Strings{"Para0", "Para0"}));
+}
+
+TEST_F(DocxBody, WritesNoFurtherRunAfterACancel) {
+    // Whether all runs were written, and the texts of those that were.
+    const auto written = [&](int readsBeforeCancel) {
+        CDataStream output;
+        COgXmlDocument xml;
+        xml.attachOutput(output);
+        cancelAfterReads(readsBeforeCancel);
+        const bool whole = docx::writeRuns(xml.createRootElement("w:p"), paragraphOf({{0, "one"}, {0, "two"}}), writer);
+        setCancelled(false);
+        EXPECT_TRUE(xml.save());
+        std::string texts;
+        for (const char* text : {"one", "two"})
+            texts += std::string_view(output.view()).find(text) != std::string_view::npos ? text : "";
+        return std::pair(whole, texts);
+    };
+    EXPECT_EQ(written(2), std::pair(true, std::string("onetwo")));
+    EXPECT_EQ(written(1), std::pair(false, std::string("one")));
 }
 
 TEST_F(DocxBody, KeepsAllOfAPageThatEndsInATable) {

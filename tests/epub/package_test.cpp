@@ -1,13 +1,29 @@
 #include <QImage>
 
+#include "base/data_stream.h"
+#include "epub/book_index.h"
 #include "epub/epub_document.h"
+#include "epub/page_markup.h"
+#include "epub/table_markup.h"
 #include "epub_fixture.h"
+#include "model/grid_import.h"
 
 namespace lumvex {
 namespace {
 
+using test::lineOf;
+using test::spanOf;
 using test::Strings;
 using testing::StartsWith;
+
+/// A table of one cell that holds the spans of `line`.
+std::unique_ptr<CEpubTableInfo> tableOf(const TextLine& line) {
+    const CellGrid grid{{200}, {200}, {{.lineIndex = 0}}};
+    const QList<TextLine> lines{line};
+    auto table = std::make_unique<CEpubTableInfo>();
+    importGrid({grid, lines, {}, 300}, kBookTableRules, *table, *table);
+    return table;
+}
 
 class EpubPackage : public test::EpubFixture {
 protected:
@@ -158,6 +174,73 @@ TEST_F(EpubPackage, FailsWhileTheAttributesOfAParagraphAreMissing) {
     EXPECT_EQ(book.save(target), SaveResult::Failed);
     book.addTextAttr({});
     EXPECT_EQ(book.save(target), SaveResult::Saved);
+}
+
+TEST_F(EpubPackage, FailsAPartAtTheNextItemAfterACancel) {
+    const auto addParagraph = [](CEpubDocument& book) {
+        CEpubLineInfo paragraph;
+        paragraph.addRun(0, 0, "one");
+        paragraph.addRun(0, 0, "two");
+        book.getPage(0)->getFrame(kTextFrame)->addLine(std::move(paragraph));
+    };
+    const auto addTable = [](CEpubDocument& book) {
+        CEpubLineInfo item;
+        item.setParaAttIndex(-1);
+        item.setTable(tableOf(lineOf("cell", {0, 0, 100, 50})));
+        book.getPage(0)->getFrame(kTextFrame)->addLine(std::move(item));
+    };
+    const struct {
+        const char* what;
+        void (*write)(COgXmlPackage&, const CEpubDocumentBase&);
+        int pages;
+        void (*fill)(CEpubDocument&);
+        int reads;  ///< the part's, of which the last one must see a request that comes before it
+    } cases[] = {
+        {"the contents", epub::writeNcx, 2, nullptr, 3},
+        {"the spine after the manifest", epub::writeOpf, 1, nullptr, 4},
+        {"a page of empty frames", epub::writePages, 1, nullptr, 3},
+        {"a paragraph", epub::writePages, 1, addParagraph, 6},
+        {"the end of a table", epub::writePages, 1, addTable, 6},
+    };
+    for (const auto& c : cases) {
+        CEpubDocument book(c.pages, false);
+        for (int page = 0; page < c.pages; ++page)
+            book.getPage(page)->resetFrames(kFixedFrameCount);
+        book.addParaAtt({});
+        book.addTextAttr({});
+        if (c.fill)
+            c.fill(book);
+        const auto writesWhole = [&](int reads) {
+            COgXmlPackage package(getTempDir());
+            cancelAfterReads(reads);
+            c.write(package, book);
+            setCancelled(false);
+            return !package.hasFailed();
+        };
+        EXPECT_TRUE(writesWhole(c.reads)) << c.what;
+        EXPECT_FALSE(writesWhole(c.reads - 1)) << c.what;
+    }
+}
+
+TEST_F(EpubPackage, LeavesTheCellsOfATableWithoutTextAfterACancel) {
+    TextSpan large = spanOf("large", {0, 0, 50, 50});
+    large.fontSize = 20;
+    const std::unique_ptr<CEpubTableInfo> table = tableOf(lineOf({spanOf("small", {0, 0, 50, 50}), large}));
+    const auto spans = [&](int readsBeforeCancel) {
+        CDataStream output;
+        COgXmlDocument xml;
+        xml.attachOutput(output);
+        cancelAfterReads(readsBeforeCancel);
+        epub::writeTable(xml.createRootElement("div"), *table);
+        setCancelled(false);
+        EXPECT_TRUE(xml.save());
+        int count = 0;
+        for (size_t at = output.view().find("<span"); at != std::string::npos; at = output.view().find("<span", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(spans(2), 2);
+    EXPECT_EQ(spans(1), 1);
 }
 
 TEST_F(EpubPackage, FailsWhenTheJobIsCancelled) {

@@ -3,6 +3,7 @@
 #include "layout/line_frames.h"
 #include "layout/page_layout.h"
 #include "layout/sheet_layout.h"
+#include "support/cancel_points.h"
 #include "support/files.h"
 #include "support/page_records.h"
 
@@ -44,6 +45,34 @@ TEST(PageLayout, CutsThePageIntoBandsAroundItsTables) {
     EXPECT_THAT(boxesOf(last.lines), ElementsAre(PixelBox{10, 19, 190, 59}));
     EXPECT_THAT(boxesOf(last.cells), ElementsAre(PixelBox{0, 0, 200, 899}));
     EXPECT_THAT(boxesOf(layout.frames), ElementsAre(PixelBox{850, 80, 950, 120}));
+}
+
+TEST(PageLayout, StopsAtTheBlockInWhichACancelComes) {
+    // Five bands of text between four tables.
+    QList<TableCell> cells;
+    QList<TextLine> lines;
+    for (int band = 0; band < 5; ++band) {
+        const int top = band * 280;
+        lines.append(lineOf(QString("band %1").arg(band), {50, top + 20, 300, top + 60}));
+        lines.append(lineOf(QString("more %1").arg(band), {50, top + 80, 300, top + 120}));
+        if (band < 4)
+            cells.append({.box = {200, top + 200, 400, top + 260}});
+    }
+    const auto placedPerBlock = [&] {
+        std::vector<size_t> placed;
+        for (const PlacedBlock& block : layOutPage(kWidth, kHeight, lines, cells, {}).blocks)
+            placed.push_back(placedTexts({block}).size());
+        return placed;
+    };
+    const std::vector<size_t> whole = placedPerBlock();
+    ASSERT_EQ(whole.size(), 9);
+    for (const std::vector<size_t>& cancelled : resultsOfCancelsBetweenReads(placedPerBlock)) {
+        ASSERT_LE(cancelled.size(), whole.size());
+        int cutShort = 0;
+        for (size_t i = 0; i < cancelled.size(); ++i)
+            cutShort += cancelled[i] < whole[i];
+        EXPECT_LE(cutShort, 1) << "of " << cancelled.size() << " blocks";
+    }
 }
 
 TEST(PageLayout, ALineFloatsWhenItCannotShareTheRowBesideIt) {

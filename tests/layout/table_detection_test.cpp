@@ -5,6 +5,7 @@
 #include "layout/rectangle_fills.h"
 #include "layout/table_detection.h"
 #include "pdf/document.h"
+#include "support/cancel_points.h"
 #include "support/files.h"
 #include "support/page_records.h"
 #include "support/pdf_builder.h"
@@ -27,34 +28,40 @@ struct Detected {
     bool hasText = false;
 };
 
-/// The list of a 600 point square page on which `drawing` measures from the top left corner. The graphics state /Half
+/// A 600 point square page on which `drawing` measures from the top left corner, recorded. The graphics state /Half
 /// fills at half opacity.
 struct RecordedPage {
-    ContextHandle context = newContext();
-    fz_marked_display_list list;
-
     explicit RecordedPage(const std::string& drawing, bool withText = true) {
         const std::string content = (withText ? showText(5, 5, "x") : "") + "1 0 0 -1 0 600 cm " + drawing;
-        const TempDir folder;
-        const PdfPage page{
-            .content = content, .width = 600, .height = 600, .resources = "/ExtGState<</Half<</ca 0.5>>>>"};
-        const QString path = folder.write("page.pdf", PdfBuilder().addPage(page).bytes());
+        const QString path = folder.write(
+            "page.pdf",
+            PdfBuilder()
+                .addPage(
+                    {.content = content, .width = 600, .height = 600, .resources = "/ExtGState<</Half<</ca 0.5>>>>"})
+                .bytes());
         list = recordPage(loadPage(openPdf(context.get(), path), 1));
     }
+
+    /// Detects the tables afresh.
+    Detected detect(float dpi = 72, int yOffset = 0) {
+        for (fz_display_node& node : list.nodes)
+            node.mark = Background;
+        Detected result;
+        result.hasText = detectRulingTables(list, result.cells, dpi, yOffset);
+        for (const fz_display_node& node : list.nodes) {
+            if (node.paintsPath())
+                result.marks.push_back(node.mark);
+        }
+        return result;
+    }
+
+    TempDir folder;
+    ContextHandle context = newContext();
+    fz_marked_display_list list;
 };
 
-/// Detects the tables of a `RecordedPage`.
 Detected detect(const std::string& drawing, bool withText = true, float dpi = 72, int yOffset = 0) {
-    RecordedPage page(drawing, withText);
-    fz_marked_display_list& list = page.list;
-
-    Detected result;
-    result.hasText = detectRulingTables(list, result.cells, dpi, yOffset);
-    for (const fz_display_node& node : list.nodes) {
-        if (node.paintsPath())
-            result.marks.push_back(node.mark);
-    }
-    return result;
+    return RecordedPage(drawing, withText).detect(dpi, yOffset);
 }
 
 /// Draws a horizontal or vertical line.
@@ -330,6 +337,23 @@ TEST(TableDetection, ACellRuledOverAndOverIsOneCell) {
     const Detected page = detect(drawing);
     EXPECT_THAT(boxesOf(page.cells), ElementsAre(PixelBox{100, 50, 200, 80}));
     EXPECT_THAT(page.marks, Each(Table));
+}
+
+TEST(TableDetection, StopsForACancelWithTheCellsOfTheWholeSearchOrNone) {
+    RecordedPage page("1 0 0 rg " + fillRect(100, 50, 100, 30) + "0 0 1 rg " + fillRect(200, 50, 100, 30) + "0 g " +
+                      drawGrid(strokeLine, {100, 200, 300}, {50, 80}));
+    const Detected whole = page.detect();
+    ASSERT_EQ(whole.cells.size(), 2);
+    const auto fillsOf = [](const Detected& detected) {
+        std::vector<Argb> fills;
+        for (const TableCell& cell : detected.cells)
+            fills.push_back(cell.fillColor);
+        return fills;
+    };
+    for (const Detected& cancelled : resultsOfCancelsBetweenReads([&] { return page.detect(); })) {
+        if (!cancelled.cells.isEmpty())
+            EXPECT_EQ(fillsOf(cancelled), fillsOf(whole)) << "the shading of a cell is not left out";
+    }
 }
 
 TEST(TableDetection, GivesUpPastThePointLimits) {

@@ -150,15 +150,22 @@ TEST_F(EngineTest, FailsWhenTheOutputCannotBeMade) {
     EXPECT_THAT(output_.files(), IsEmpty());
 }
 
-TEST_F(EngineTest, CountsThePagesThatLoadWhenThePageTreeClaimsMore) {
-    // The first claim is lower than the number of objects in the file, the second one higher.
-    for (const long long claimed : {3LL, 999'999'999LL}) {
+TEST_F(EngineTest, CountsThePagesThatLoadWhateverCountThePageTreeClaims) {
+    // The first claim is lower than the number of objects in the file, the second one higher. The third claims too
+    // few, those that follow are no positive number of pages, and the last two lie past the range of an int, one of
+    // them only by its high bits.
+    for (const char* claimed : {"3", "999999999", "1", "0", "-5", "2.5", "/Two", "(2)", "2147483648", "4294967297"}) {
         PdfBuilder pdf;
         pdf.addPage({showText(20, 100, "one")}).addPage({showText(20, 100, "two")}).claimPageCount(claimed);
         EXPECT_EQ(engine_.checkDocument(input_.write("boast.pdf", pdf.bytes()), ""), 2) << claimed;
         EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text), {}), Done) << claimed;
         EXPECT_EQ(writtenText(), QChar(0xFEFF) + QString("one\r\n") + separator(1) + "two\r\n" + separator(2));
         EXPECT_EQ(engine_.convertDocument(requestFor(pdf, OutputType::Text, "2-3", 3), {}), Failed) << claimed;
+    }
+    for (const char* claimed : {"0", "-1", "/Two"}) {
+        PdfBuilder pdf;
+        pdf.addPage({showText(20, 100, "one")}).addPage({showText(20, 100, "two")}).nestPages(claimed);
+        EXPECT_EQ(engine_.checkDocument(input_.write("nested.pdf", pdf.bytes()), ""), 2) << "nested, " << claimed;
     }
 }
 

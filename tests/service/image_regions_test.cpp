@@ -5,8 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include "base/job_state.h"
 #include "extracted_page.h"
 #include "service/image_regions.h"
+#include "service/region_images.h"
 
 namespace lumvex::test {
 namespace {
@@ -253,6 +255,22 @@ TEST(ImageRegions, DrawAnImageThroughItsMaskAndTakeNoDefinitions) {
         EXPECT_EQ(colorOf(page.data.regions[0], 95, 25), 0x000000);
         EXPECT_EQ(page.backgroundInk(), QRect(200, 100, 100, 100));
     }
+}
+
+TEST(ImageRegions, OfACancelledJobStopWithinTheirDrawing) {
+    const OpenPdf pdf(PdfPage{kFromTopLeft + blueImage(10, 10, 20, 20) + blueImage(200, 100, 20, 20)});
+    fz_marked_display_list list = recordPage(pdf.page());
+    QList<ImageRegion> regions = collectImageRegions(list, {.page = boundPage(pdf.page()), .imagesOnly = true});
+    ASSERT_EQ(regions.size(), 2);
+    const RegionFiles files = {.folder = pdf.folder.path(), .format = "png"};
+
+    // The request comes as the first region is begun. That one is saved with what it shows then, and the next stops the
+    // page.
+    cancelAfterReads(1);
+    EXPECT_THROW(extractImageInPage(pdf.context.get(), list, regions, 72, 1, files, RegionLook::Alone), PdfError);
+    setCancelled(false);
+    const PointBox& first = regions[0].box;
+    EXPECT_EQ(colorOf(regions[0], (first.x0 + first.x1) / 2, (first.y0 + first.y1) / 2), 0xFFFFFF);
 }
 
 TEST(ImageRegions, ThatAreFramesTakeTheLinesInside) {

@@ -1,14 +1,22 @@
+#include <chrono>
+#include <climits>
 #include <cstring>
 
 #include <gmock/gmock.h>
 
 #include "extracted_page.h"
+#include "pdf/text_device.h"
 #include "service/page_links.h"
+#include "service/text_decorations.h"
+#include "service/text_lines.h"
+#include "support/cancel_points.h"
 
 namespace lumvex::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// A page whose font /F5 is Courier with "A" standing for U+1D400, "B" for a control character and "C" for a tab.
 PdfBuilder pageWithOddFont(const std::string& operators) {
@@ -20,6 +28,18 @@ PdfBuilder pageWithOddFont(const std::string& operators) {
     return builder.addPage({.content = "BT /F5 10 Tf 100 100 Td " + operators + " ET",
                             .fonts = "/F5<</Subtype/Type1/BaseFont/Courier/ToUnicode " + toUnicode + ">>"});
 }
+
+/// The text of a built PDF file's first page, in points, as the split device passes it on.
+struct TextPage {
+    explicit TextPage(const PdfBuilder& builder) : pdf(builder) {
+        runPage(pdf.page(), *fz_new_text_device(pdf.context.get(), &sheet, &page), fz_identity);
+        page.mediabox = boundPage(pdf.page());
+    }
+
+    OpenPdf pdf;
+    fz_text_sheet sheet;
+    fz_text_page page;
+};
 
 TEST(PageText, BecomesStyledSpansInPixelsAndLeavesTheBackground) {
     const std::string content = "BT 72 128 Td /F4 12 Tf (ab) Tj 1 0.5 0 rg /F2 11.7 Tf (c) Tj /F3 7 Tf (d) Tj ET";
@@ -103,6 +123,60 @@ TEST(PageText, IsUnderlinedByAThinBarOfItsColourWhichLeavesTheBackground) {
     }
 }
 
+TEST(PageText, StopsWithinALongLineWhenTheJobIsCancelled) {
+    // One line of two thousand spans, as their colours alternate.
+    std::string content = "BT /F1 2 Tf 10 100 Td ";
+    for (int i = 0; i < 2000; ++i)
+        content += i % 2 ? "1 0 0 rg (ab) Tj " : "0 g (ab) Tj ";
+    const TextPage text(PdfBuilder().addPage({.content = content + "ET", .width = 5000}));
+    const QList<TextLine> whole = buildTextLines(text.page, {.dpi = 72});
+    ASSERT_EQ(whole.size(), 1);
+    ASSERT_EQ(whole[0].spans.size(), 2000);
+
+    cancelAfterReads(1000);
+    EXPECT_THAT(buildTextLines(text.page, {.dpi = 72}), IsEmpty());
+    setCancelled(false);
+}
+
+TEST(PageText, KeepsNoUnderlineFromACancelledSearch) {
+    // The bar comes first, so that the search may find it before the request to stop comes.
+    const TextPage text(PdfBuilder().addPage({fillRect(107.2, 98, 21.6, 0.8) + showText(100, 100, " abc ", 12, "F4")}));
+    fz_marked_display_list list = recordPage(text.pdf.page());
+    const QList<TextLine> read = buildTextLines(text.page, {.dpi = 72});
+    const auto underlines = [&] {
+        for (fz_display_node& node : list.nodes)
+            node.mark = CNodeUse::Background;
+        QList<TextLine> lines = read;
+        detectTextDecorations(list, lines, 72, 0);
+        return lines.at(0).spans.at(0).underline;
+    };
+    ASSERT_TRUE(underlines());
+    EXPECT_THAT(resultsOfCancelsBetweenReads(underlines), Each(false));
+}
+
+TEST(PageText, SearchesNoFurtherForUnderlinesAfterACancel) {
+    // Forty thousand thin bars under no text, so that looking at them is nearly all the work of the search.
+    std::string bars;
+    for (int i = 0; i < 40'000; ++i)
+        bars += fillRect(i % 200, 10 + i / 200 * 0.9, 0.5, 0.5);
+    const TextPage text(PdfBuilder().addPage({.content = showText(20, 250, "text") + bars, .height = 300}));
+    fz_marked_display_list list = recordPage(text.pdf.page());
+    const QList<TextLine> read = buildTextLines(text.page, {.dpi = 72});
+    const auto shortestSearch = [&](int readsBeforeCancel) {
+        auto shortest = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 3; ++run) {
+            QList<TextLine> lines = read;
+            const auto start = std::chrono::steady_clock::now();
+            cancelAfterReads(readsBeforeCancel);
+            detectTextDecorations(list, lines, 72, 0);
+            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
+        }
+        setCancelled(false);
+        return shortest;
+    };
+    EXPECT_LT(shortestSearch(0) * 10, shortestSearch(INT_MAX));
+}
+
 TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
     // Courier's letters are 7.2 points wide at 12 points; each bar runs a point past both ends of its text.
     const struct {
@@ -146,6 +220,9 @@ TEST(PageLinks, GoToTheFirstSpanOfALineThatOneTouches) {
     EXPECT_EQ(linksFor({{{45, 0, 150, 40}, "over"}}), ",over,");
     EXPECT_EQ(linksFor({{{0, 50, 9, 60}, "far"}, {{140, 30, 150, 40}, "corner"}}), ",,corner");
     EXPECT_EQ(linksFor({{{60, 0, 70, 40}, "across"}}), ",,");
+    setCancelled(true);
+    EXPECT_EQ(linksFor({{{60, 15, 70, 25}, "in"}}), ",,") << "in a cancelled job";
+    setCancelled(false);
 }
 
 }  // namespace

@@ -45,8 +45,13 @@ PdfBuilder& PdfBuilder::addToTrailer(std::string_view entries) {
     return *this;
 }
 
-PdfBuilder& PdfBuilder::claimPageCount(long long count) {
+PdfBuilder& PdfBuilder::claimPageCount(std::string_view count) {
     claimedPageCount_ = count;
+    return *this;
+}
+
+PdfBuilder& PdfBuilder::nestPages(std::string_view count) {
+    nestedPageCount_ = count;
     return *this;
 }
 
@@ -54,10 +59,15 @@ std::string PdfBuilder::bytes() const {
     std::string kids;
     for (const std::string& page : pages_)
         kids += page + ' ';
-    std::vector<std::string> objects = {
-        "<</Type/Catalog/Pages 2 0 R>>",
-        join("<</Type/Pages/Count ", claimedPageCount_.value_or(pages_.size()), "/Kids[", kids, "]>>")};
-    objects.insert(objects.end(), objects_.begin(), objects_.end());
+    std::vector<std::string> objects = objects_;
+    if (nestedPageCount_) {
+        objects.push_back(join("<</Type/Pages/Parent 2 0 R/Count ", *nestedPageCount_, "/Kids[", kids, "]>>"));
+        kids = join(kFirstAddedObject + objects_.size(), " 0 R");
+    }
+    objects.insert(objects.begin(),
+                   {"<</Type/Catalog/Pages 2 0 R>>",
+                    join("<</Type/Pages/Count ", claimedPageCount_.value_or(std::to_string(pages_.size())), "/Kids[",
+                         kids, "]>>")});
 
     std::string file = "%PDF-1.7\n";
     std::string xref = join("xref\n0 ", objects.size() + 1, "\n0000000000 65535 f \n");

@@ -27,8 +27,11 @@ public:
     PdfBuilder& addPage(const PdfPage& page);
     /// Adds entries to the trailer dictionary: "/Info 7 0 R".
     PdfBuilder& addToTrailer(std::string_view entries);
-    /// Lets the page tree claim this many pages, whatever it holds.
-    PdfBuilder& claimPageCount(long long count);
+    /// Lets the page tree claim this count, whatever it holds: "3", "-5", "/None".
+    PdfBuilder& claimPageCount(std::string_view count);
+    PdfBuilder& claimPageCount(long long count) { return claimPageCount(std::to_string(count)); }
+    /// Puts the pages under one node of the page tree below its root, a node that claims this count.
+    PdfBuilder& nestPages(std::string_view count);
 
     std::string bytes() const;
 
@@ -36,7 +39,8 @@ private:
     std::vector<std::string> objects_;
     std::vector<std::string> pages_;
     std::string trailer_;
-    std::optional<long long> claimedPageCount_;
+    std::optional<std::string> claimedPageCount_;
+    std::optional<std::string> nestedPageCount_;
 };
 
 /// The operators that show `text` with its baseline starting at (x, y), measured from the page's lower left corner.
