@@ -351,8 +351,9 @@ TEST(TableDetection, StopsForACancelWithTheCellsOfTheWholeSearchOrNone) {
         return fills;
     };
     for (const Detected& cancelled : resultsOfCancelsBetweenReads([&] { return page.detect(); })) {
-        if (!cancelled.cells.isEmpty())
+        if (!cancelled.cells.isEmpty()) {
             EXPECT_EQ(fillsOf(cancelled), fillsOf(whole)) << "the shading of a cell is not left out";
+        }
     }
 }
 
