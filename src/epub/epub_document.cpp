@@ -21,9 +21,11 @@ padding: 0em;
 margin: 0px;
 -webkit-margin-before: 0em;
 -webkit-margin-after: 0em;
+line-height: 0;
+white-space: nowrap;
 }
-div p span {
-vertical-align: top;
+p span {
+line-height: normal;
 }
 table {
 border-collapse: collapse;

@@ -41,7 +41,8 @@ public:
                 endParagraph({}, *placement.spacer);
             CEpubLineInfo paragraph;
             for (const FlowRun& run : row.runs)
-                paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), exactPoints(run.gap), run.span.text);
+                paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), exactPoints(run.gap), run.span.text,
+                                 exactPoints(run.span.box.width()));
             endParagraph(std::move(paragraph), placement.paragraph);
         }
     }

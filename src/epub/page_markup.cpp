@@ -20,15 +20,21 @@ enum class Layer { BehindText = -1, AboveText = 10000, TextBox = 20000 };
 
 COgXmlElement& addPlacedBlock(COgXmlElement& parent, const BRect& box, Layer layer) {
     const std::string style = "position:absolute; top:" + toEms(box.top) + "; left:" + toEms(box.left) +
-                              "; padding-top:6px; z-index:" + intToString(static_cast<int>(layer)) + ';';
+                              "; z-index:" + intToString(static_cast<int>(layer)) + ';';
     return parent.add("div", {{"style", style}});
 }
 
-std::string runStyle(const CEpubTextAttrInfo& font, float gap) {
+std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run) {
     std::string style = fontDeclarations(font);
-    if (gap > 0 && font.size > 0)  // a padding counts in the ems of its own span
-        style += "padding-left:" + toEms(gap, font.size) + ';';
-    return style + "vertical-align: top;";
+    if (font.size <= 0)
+        return style;
+    // Lengths of a span count in the ems of its own font. A run at least as wide as it was keeps the next one from
+    // drifting left when the reader's font is narrower; a wider font still pushes it on rather than over it.
+    if (run.gap > 0)
+        style += "padding-left:" + toEms(run.gap, font.size) + ';';
+    if (run.width > 0)
+        style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
+    return style;
 }
 
 bool hasTables(const CEpubPageInfo& page) {
@@ -113,7 +119,7 @@ private:
             const CEpubTextAttrInfo* font = book_.getTextAttr(run.attrIndex);
             if (!font)
                 return false;
-            paragraph.add("span", {{"style", runStyle(*font, run.gap)}}).addText(run.text);
+            paragraph.add("span", {{"style", runStyle(*font, run)}}).addText(run.text);
         }
         return true;
     }

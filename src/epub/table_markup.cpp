@@ -49,14 +49,18 @@ const CCellStyle& styleAt(const CEpubTableInfo& table, int row, int column) {
     return *table.getCellStyle(table.getCell(row, column)->styleIndex);
 }
 
+double heightOf(const CellMatrix& cells, const tagCellRange& block) {
+    double height = 0;
+    for (int row = block.firstRow; row <= block.lastRow; ++row)
+        height += cells.getRow(row)->height;
+    return height;
+}
+
 std::string sizeDeclarations(const CellMatrix& cells, const tagCellRange& block) {
     double width = 0;
     for (int column = block.firstColumn; column <= block.lastColumn; ++column)
         width += cells.getColumn(column)->width;
-    double height = 0;
-    for (int row = block.firstRow; row <= block.lastRow; ++row)
-        height += cells.getRow(row)->height;
-    return "width:" + toEms(width) + "; height:" + toEms(height) + ';';
+    return "width:" + toEms(width) + "; height:" + toEms(heightOf(cells, block)) + ';';
 }
 
 std::string borderDeclarations(const CEpubTableInfo& table, const tagCellRange& block) {
@@ -135,7 +139,11 @@ void writeTable(COgXmlElement& parent, const CEpubTableInfo& table) {
         element.add("col", {{"style", "width:" + toEms(table.getColumn(column)->width) + ';'}});
 
     for (auto row = rows.begin(); row != rows.end(); ++row) {
-        COgXmlElement& rowElement = element.add("tr");
+        // A row is as high as it was, with the rows below it that no cell begins in; without that, rows of spanning
+        // cells alone have no height of their own and the rows below move.
+        const int nextRow = row + 1 == rows.end() ? table.getRowCount() : (row + 1)->row;
+        const tagCellRange band{.firstRow = row->row, .firstColumn = 0, .lastRow = nextRow - 1, .lastColumn = -1};
+        COgXmlElement& rowElement = element.add("tr", {{"style", "height:" + toEms(heightOf(table, band)) + ';'}});
         for (const tagCellRange& block : row->blocks) {
             const auto rowBelow = std::ranges::upper_bound(rows, block.lastRow, {}, &WrittenRow::row);
             writeCell(rowElement, table, block, rowBelow - row);

@@ -1,72 +1,34 @@
 #include "html/span_style.h"
 
-#include <QStringList>
 #include <algorithm>
-#include <array>
-#include <span>
+#include <cmath>
 
-#include "base/characters.h"
 #include "base/number_text.h"
 #include "base/units.h"
-#include "base/utf8.h"
 
 namespace lumvex {
 namespace {
 
-/// Words that no unquoted family may hold.
-constexpr std::array kReservedWords{"inherit", "initial", "unset", "revert", "revert-layer", "default"};
-/// Words that are a family by themselves, so that no other word may follow them.
-constexpr std::array kGenericFamilies{"serif",     "sans-serif", "monospace", "cursive", "fantasy",
-                                      "system-ui", "math",       "emoji",     "fangsong"};
+constexpr double kLargestPixels = 1e6;  // a size beyond any page, at which a broken one stops
 
-bool isOneOf(const QString& word, std::span<const char* const> keywords) {
-    return std::ranges::any_of(
-        keywords, [&](const char* keyword) { return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0; });
-}
-
-bool startsIdentifier(QChar c) {
-    return isAlphaU16(c.unicode()) || c == u'_' || (c.unicode() > 0x7F && c.isLetter());
-}
-
-bool continuesIdentifier(QChar c) {
-    return startsIdentifier(c) || isDigitU16(c.unicode()) || c == u'-';
-}
-
-bool isPlainWord(const QString& word) {
-    return !word.isEmpty() && startsIdentifier(word.front()) && std::ranges::all_of(word, continuesIdentifier) &&
-           !isOneOf(word, kReservedWords);
-}
-
-bool isPlainFamily(const QString& name) {
-    const QStringList words = name.split(' ');
-    return std::all_of(words.begin(), words.end(), isPlainWord) &&
-           (words.size() == 1 || !isOneOf(words.first(), kGenericFamilies));
-}
-
-std::string cssString(std::string_view text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'' || c == '\\' || (isAsciiChar(c) && !isPrintChar(c)))
-            quoted += '\\' + intToString(c, 16) + ' ';
-        else
-            quoted += c;
-    }
-    return quoted + '\'';
+/// A length to a hundredth of a pixel, without trailing zeros: "16.8", "20", and "0" for what is no positive number.
+std::string cssPixels(double pixels) {
+    const double hundredths = pixels > 0 ? std::round(std::min(pixels, kLargestPixels) * 100) : 0;
+    std::string text = formatFixed(hundredths / 100, 2);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 }  // namespace
 
-std::string cssFontFamily(const QString& name) {
-    if (name.trimmed().isEmpty())
-        return "sans-serif";
-    return isPlainFamily(name) ? utf16ToUtf8(name) : cssString(utf16ToUtf8(name));
-}
-
 std::string spanStyle(const TextSpan& span, float dpi) {
     const auto color = static_cast<std::uint32_t>(span.red << 16 | span.green << 8 | span.blue);
-    const int pixelSize = std::max(fontSizeInUnits(span.fontSize, dpi, kPointsPerInch), 0);
 
-    std::string style = "position:absolute; top:" + intToString(span.box.top) +
+    // The box is trimmed to the text's top and its baseline, and then lifted by its own height, so the baseline lands
+    // on the PDF's whatever the ascent of the font that the browser finds.
+    std::string style = "position:absolute; top:" + intToString(span.box.top + span.ascent) +
                         "px; left:" + intToString(span.box.left) + "px; color:#" + formatHex(color, 6) + "; font:";
     if (span.italic)
         style += "italic ";
@@ -74,10 +36,10 @@ std::string spanStyle(const TextSpan& span, float dpi) {
         style += "small-caps ";
     if (span.bold)
         style += "bold ";
-    style += intToString(pixelSize) + "px " + cssFontFamily(span.fontName);
+    style += cssPixels(span.fontSize * dpi / kPointsPerInch) + "px " + cssFontFamilies(span.fontName, span.generic);
     if (span.underline)
         style += "; text-decoration:underline";
-    return style;
+    return style + "; text-box:trim-both text alphabetic; transform:translateY(-100%)";
 }
 
 }  // namespace lumvex

@@ -16,6 +16,7 @@ struct fz_text_style {
     float size = 1;
     int wmode = 0;  ///< 0 horizontal, 1 vertical
     RgbaColor color{};
+    float ascentShare = 1;  ///< the part of a glyph's box, from its top, that lies above the baseline
 };
 
 /// The styles of a page in order of creation. They keep their addresses.

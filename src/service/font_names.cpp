@@ -55,22 +55,35 @@ constexpr std::string_view kStyleWords[] = {
     "ultra", "heavy",  "black",  "blk",  "condensed", "cond",    "cn",   "narrow", "book",    "thin", "extended",
     "ext",   "normal", "w1",     "w2",   "w3",        "w4",      "w5",   "w6",     "w7",      "w8",   "w9"};
 
-/// Whether `suffix`, in lower case, is made of style words alone, as "bolditalic", "semiboldit" or "regu" are.
-bool isMadeOfStyleWords(std::string_view suffix) {
+// The style words that make a face bold or slanted: a weight from demibold up, and the slants.
+constexpr std::string_view kBoldWords[] = {"bold", "bd", "demi", "heavy", "black", "blk", "w6", "w7", "w8", "w9"};
+constexpr std::string_view kItalicWords[] = {"italic", "ital", "it", "oblique", "obli", "obl"};
+
+bool isOneOf(std::string_view word, std::span<const std::string_view> words) {
+    return std::ranges::find(words, word) != words.end();
+}
+
+/// Whether `suffix`, in lower case, is made of style words alone, as "bolditalic", "semiboldit" or "regu" are. The
+/// words found go into `font`'s style.
+bool isMadeOfStyleWords(std::string_view suffix, MappedFont& font) {
     if (suffix.empty())
         return true;
-    return std::ranges::any_of(kStyleWords, [suffix](std::string_view word) {
-        return suffix.starts_with(word) && isMadeOfStyleWords(suffix.substr(word.size()));
+    return std::ranges::any_of(kStyleWords, [&](std::string_view word) {
+        if (!suffix.starts_with(word) || !isMadeOfStyleWords(suffix.substr(word.size()), font))
+            return false;
+        font.bold |= isOneOf(word, kBoldWords);
+        font.italic |= isOneOf(word, kItalicWords);
+        return true;
     });
 }
 
 /// After "-" or "," a name carries its style, so a suffix that names none belongs to the family, as in "MS-Mincho".
 /// One that holds a further separator, as in "MS-Gothic,Bold", is left for that separator's turn.
-bool isStyleSuffix(char separator, const QString& suffix) {
+bool isStyleSuffix(char separator, const QString& suffix, MappedFont& font) {
     if (separator == ' ')
         return namesStyle(suffix);
     const bool isOneWord = !suffix.contains(',') && !suffix.contains(' ');
-    return isOneWord && (namesStyle(suffix) || isMadeOfStyleWords(suffix.toStdString()));
+    return isOneWord && (isMadeOfStyleWords(suffix.toStdString(), font) || namesStyle(suffix));
 }
 
 MappedFont parseFontName(QString name, const FontFamilies& families) {
@@ -88,7 +101,7 @@ MappedFont parseFontName(QString name, const FontFamilies& families) {
     for (const char separator : {'-', ',', ' '}) {
         if (const int at = name.lastIndexOf(separator); at >= 0) {
             const QString style = name.mid(at + 1).toLower();
-            if (!isStyleSuffix(separator, style))
+            if (!isStyleSuffix(separator, style, font))
                 continue;
             font.bold |= style.contains("bold");
             font.italic |= style.contains("italic");

@@ -15,8 +15,8 @@ TEST_F(EpubPage, PlacesPicturesBehindOrAboveTheTextAndSkipsThoseWithoutAFile) {
     const test::Xml page = savePage();
 
     EXPECT_EQ(page.all("//div/@style"),
-              (Strings{"position:absolute; top:0.000000em; left:0.000000em; padding-top:6px; z-index:-1;",
-                       "position:absolute; top:3.000000em; left:2.250000em; padding-top:6px; z-index:10000;"}));
+              (Strings{"position:absolute; top:0.000000em; left:0.000000em; z-index:-1;",
+                       "position:absolute; top:3.000000em; left:2.250000em; z-index:10000;"}));
     EXPECT_EQ(page.all("//img/@style"), (Strings{"width:37.187500em;height:52.625000em;min-height:52.625000em;",
                                                  "width:3.000000em;height:6.000000em;min-height:6.000000em;"}));
 }
@@ -40,6 +40,8 @@ TEST_F(EpubPage, StylesRunsAndPadsThemInEmsOfTheirOwnSize) {
     styled.fontSize = 12;
     styled.bold = styled.italic = styled.underline = true;
     styled.red = 255;
+    styled.fontName = "Times New Roman";
+    styled.generic = GenericFamily::Serif;
     TextSpan sizeless = spanOf("c", {300, 0, 400, 50});
     sizeless.fontSize = 0;
     writer.addFlowText({lineOf({styled, spanOf("b", {90, 0, 200, 50}), sizeless})}, {{.lineIndex = 0}}, {}, true);
@@ -47,10 +49,12 @@ TEST_F(EpubPage, StylesRunsAndPadsThemInEmsOfTheirOwnSize) {
 
     EXPECT_EQ(page.all("//span"), (Strings{"<a>", "b", "c"}));
     EXPECT_EQ(page.all("//span/@style"),
-              (Strings{"text-decoration:underline;font-style: italic;font-weight: bold;font-size:0.750000em;"
-                       "color:#FF0000;padding-left:0.500000em;vertical-align: top;",
-                       "font-size:0.625000em;color:#000000;vertical-align: top;",
-                       "font-size:0.000000em;color:#000000;vertical-align: top;"}));
+              (Strings{"text-decoration:underline;font-style: italic;font-weight: bold;font-family:Times New Roman, "
+                       "serif;font-size:0.750000em;color:#FF0000;padding-left:0.500000em;display:inline-block;"
+                       "min-width:1.500000em;",
+                       "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;display:inline-block;"
+                       "min-width:2.640000em;",
+                       "font-family:Arial, sans-serif;font-size:0.000000em;color:#000000;"}));
 }
 
 TEST_F(EpubPage, ATextBoxMeasuresFromItsOwnCorner) {
@@ -59,8 +63,7 @@ TEST_F(EpubPage, ATextBoxMeasuresFromItsOwnCorner) {
     writer.addTextFrame({lineOf("boxed", {0, 100, 200, 150})}, {{.lineIndex = 0}}, {36, 48, 200, 400});
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("//div/@style"),
-              Strings{"position:absolute; top:3.000000em; left:2.250000em; padding-top:6px; z-index:20000;"});
+    EXPECT_EQ(page.all("//div/@style"), Strings{"position:absolute; top:3.000000em; left:2.250000em; z-index:20000;"});
     EXPECT_EQ(page.all("//div/p/@style"), (Strings{"height:1.500000em;", "height:0.750000em;"}));
     EXPECT_EQ(page.text("//div/p[2]"), "boxed");
 }

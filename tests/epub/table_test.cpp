@@ -32,8 +32,9 @@ TEST_F(EpubTable, AlignsTextInCellsBesideTheMargin) {
         page.all("//td/@style"),
         (Strings{"width:3.000000em; height:3.000000em;text-align:left;padding:0em 0em 0em 0.750000em;",
                  "width:3.000000em; height:3.000000em;text-align:center;", "width:3.000000em; height:3.000000em;"}));
-    EXPECT_EQ(page.all("//span/@style"), (Strings{"font-size:0.625000em;color:#000000;vertical-align:top;",
-                                                  "font-size:0.625000em;color:#000000;vertical-align:middle;"}));
+    EXPECT_EQ(page.all("//span/@style"),
+              (Strings{"font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;vertical-align:top;",
+                       "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;vertical-align:middle;"}));
 }
 
 TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
@@ -46,6 +47,18 @@ TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
               (Strings{"2", "2",
                        "width:6.000000em; height:6.000000em;border-top:1px solid #000002;border-left:1px solid #000001;"
                        "border-bottom:1px solid #000004;border-right:1px solid #000003;text-align:left;"}));
+}
+
+TEST_F(EpubTable, EveryRowKeepsItsHeightWithTheRowsThatNoCellBeginsIn) {
+    const test::Xml page = saveTable(4, 2,
+                                     {{.extraRows = 2},
+                                      {.column = 1, .extraRows = 1},
+                                      {.column = 1, .row = 2},
+                                      {.row = 3},
+                                      {.column = 1, .row = 3}});
+
+    EXPECT_EQ(page.all("//tr/@style"), (Strings{"height:6.000000em;", "height:3.000000em;", "height:3.000000em;"}));
+    EXPECT_EQ(page.all("//td/@rowspan"), (Strings{"2"}));
 }
 
 TEST_F(EpubTable, HoldsCellsToTheSizesOfTheGrid) {

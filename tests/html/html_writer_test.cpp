@@ -11,7 +11,7 @@ namespace lumvex {
 namespace {
 
 using testing::ElementsAre;
-using testing::EndsWith;
+using testing::HasSubstr;
 
 /// A whole file, from the lines that follow its head.
 std::string htmlFile(std::initializer_list<std::string_view> lines) {
@@ -53,13 +53,16 @@ TEST_F(HtmlWriter, PlacesSpansOverTheBackground) {
                            .italic = true,
                            .red = 0x1F,
                            .green = 0x4E,
-                           .blue = 0x79};
+                           .blue = 0x79,
+                           .ascent = 14};
     const TextSpan link{.box = {300, 120},
                         .text = "Salt & Pepper",
                         .fontName = "Times New Roman",
+                        .generic = GenericFamily::Serif,
                         .fontSize = 12,
                         .underline = true,
-                        .link = "notes.html"};
+                        .link = "notes.html",
+                        .ascent = 16};
     writer.beginPage(3, false, 1020, 1320);
     writer.addLine({.spans = {heading, link}}, 120);
     ASSERT_TRUE(writer.endPage(3, dir.path()));
@@ -68,12 +71,14 @@ TEST_F(HtmlWriter, PlacesSpansOverTheBackground) {
               htmlFile({
                   "\t<body background=\"bgimg/bg00003.jpg\" style=\"background-repeat:no-repeat;\">",
                   "\t\t<div style=\"width:1020px;height:1320px;\">",
-                  "\t\t\t<span style=\"position:absolute; top:120px; left:96px; color:#1F4E79; "
-                  "font:italic bold 17px Arial\">",
+                  "\t\t\t<span style=\"position:absolute; top:134px; left:96px; color:#1F4E79; "
+                  "font:italic bold 17.5px Arial, sans-serif; text-box:trim-both text alphabetic; "
+                  "transform:translateY(-100%)\">",
                   "\t\t\t\tChapter 1",
                   "\t\t\t</span>",
-                  "\t\t\t<a href=\"notes.html\" style=\"position:absolute; top:120px; left:300px; color:#000000; "
-                  "font:20px Times New Roman; text-decoration:underline\">",
+                  "\t\t\t<a href=\"notes.html\" style=\"position:absolute; top:136px; left:300px; color:#000000; "
+                  "font:20px Times New Roman, serif; text-decoration:underline; text-box:trim-both text alphabetic; "
+                  "transform:translateY(-100%)\">",
                   "\t\t\t\tSalt &amp; Pepper",
                   "\t\t\t</a>",
                   "\t\t</div>",
@@ -125,7 +130,7 @@ TEST_F(HtmlWriter, NothingFromThePdfIsReadAsMarkup) {
         pageWith({.text = "<b>&#169;😀", .fontName = "\"&#39;", .link = "java&#115;cript:alert(1)\"&x"});
     EXPECT_EQ(page.text("//a"), "\n\t\t\t\t<b>&#169;😀\n\t\t\t");
     EXPECT_EQ(page.text("//a/@href"), "java&#115;cript:alert(1)\"&x");
-    EXPECT_THAT(page.text("//a/@style"), EndsWith("px '\"&#39;'"));
+    EXPECT_THAT(page.text("//a/@style"), HasSubstr("px '\"&#39;', sans-serif;"));
 }
 
 TEST_F(HtmlWriter, OnlyTheKeptSchemesAndRelativeLinksBecomeAnchors) {
@@ -155,13 +160,24 @@ TEST(SpanStyle, AFontNameCannotAddToOrVoidTheRule) {
         EXPECT_EQ(cssFontFamily(name), family);
 }
 
-TEST(SpanStyle, TheSizeIsWholePixelsAndNeverNegative) {
-    const std::pair<float, std::string> cases[] = {{8, "13"},  {11.997f, "20"}, {0.5f, "0"},
-                                                   {-12, "0"}, {NAN, "0"},      {1e30f, "2147483647"}};
+TEST(SpanStyle, TheSizeKeepsHundredthsOfAPixelAndIsNeverNegative) {
+    const std::pair<float, std::string> cases[] = {{8, "13.33"}, {11.997f, "20"}, {10.08f, "16.8"},  {0.5f, "0.83"},
+                                                   {-12, "0"},   {NAN, "0"},      {1e30f, "1000000"}};
     for (const auto& [points, pixels] : cases) {
         EXPECT_THAT(spanStyle({.fontName = "A", .fontSize = points, .bold = true, .smallCaps = true}, 120),
-                    EndsWith("font:small-caps bold " + pixels + "px A"));
+                    HasSubstr("font:small-caps bold " + pixels + "px A, sans-serif;"));
     }
+}
+
+TEST(SpanStyle, NamesAFallbackOfTheKindOfTheFont) {
+    const std::tuple<const char*, GenericFamily, const char*> cases[] = {
+        {"Courier New", GenericFamily::Monospace, "px Courier New, monospace;"},
+        {"Georgia", GenericFamily::Serif, "px Georgia, serif;"},
+        {"Wingdings 2", GenericFamily::SansSerif, "px 'Wingdings 2', sans-serif;"},
+        {"", GenericFamily::Serif, "px serif;"},
+    };
+    for (const auto& [name, generic, font] : cases)
+        EXPECT_THAT(spanStyle({.fontName = name, .generic = generic, .fontSize = 9}, 120), HasSubstr(font)) << name;
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ TEST(PageText, BecomesStyledSpansInPixelsAndLeavesTheBackground) {
     EXPECT_FLOAT_EQ(spans[1].fontSize, 11.7);
     EXPECT_EQ(std::tuple(spans[1].red, spans[1].green, spans[1].blue), std::tuple(255, 128, 0));
     EXPECT_TRUE(spans[1].bold && !spans[1].italic && spans[2].italic && !spans[2].bold);
+    EXPECT_THAT((std::vector{spans[0].generic, spans[1].generic, spans[2].generic}),
+                ElementsAre(GenericFamily::Monospace, GenericFamily::SansSerif, GenericFamily::Serif));
+    // The text stands on y = 128 pt of a page 200 pt high, which is 300 pixels from its top.
+    for (const TextSpan& span : spans)
+        EXPECT_NEAR(span.box.top + span.ascent, 300, 1) << span.text.toStdString();
 
     const ExtractedPage stacked(content, {.integerFontSizes = true, .yOffset = 3300});
     const QList<TextSpan>& moved = stacked.data.lines[0].spans;
@@ -135,17 +140,25 @@ TEST(PageLinks, AreThoseOfTheKeptSchemesOnly) {
                             testing::FieldsAre(PixelBox{120, 120, 121, 167}, "tel:+49-30-1234")));
 }
 
-TEST(PageLinks, GoToTheFirstSpanOfALineThatOneTouches) {
+TEST(PageLinks, WrapOnlyTheCharactersThatTheirRectanglesCover) {
     const auto linksFor = [](const QList<WebLink>& links) {
-        TextLine line =
-            lineOf({spanOf("a", {0, 10, 40, 30}), spanOf("b", {50, 10, 90, 30}), spanOf("c", {100, 10, 140, 30})});
+        TextLine line = lineOf({spanOf("abcd", {0, 10, 40, 30}), spanOf("efgh", {50, 10, 90, 30})});
         attachLinks(line, links);
-        return line.spans[0].link + ',' + line.spans[1].link + ',' + line.spans[2].link;
+        QStringList parts;
+        for (const TextSpan& span : line.spans)
+            parts << span.text + (span.hasLink() ? '=' + span.link : QByteArray());
+        return parts.join('|');
     };
-    EXPECT_EQ(linksFor({{{60, 15, 70, 25}, "in"}}), ",in,");
-    EXPECT_EQ(linksFor({{{45, 0, 150, 40}, "over"}}), ",over,");
-    EXPECT_EQ(linksFor({{{0, 50, 9, 60}, "far"}, {{140, 30, 150, 40}, "corner"}}), ",,corner");
-    EXPECT_EQ(linksFor({{{60, 0, 70, 40}, "across"}}), ",,");
+    EXPECT_EQ(linksFor({{{60, 15, 70, 25}, "in"}}), "abcd|e|f=in|gh");
+    EXPECT_EQ(linksFor({{{45, 0, 150, 40}, "over"}}), "abcd|efgh=over");
+    EXPECT_EQ(linksFor({{{0, 50, 9, 60}, "far"}, {{85, 30, 150, 40}, "corner"}}), "abcd|efgh");
+    EXPECT_EQ(linksFor({{{0, 0, 20, 40}, "one"}, {{15, 0, 40, 40}, "two"}}), "ab=one|cd=two|efgh");
+    EXPECT_EQ(linksFor({}), "abcd|efgh");
+
+    TextLine line = lineOf({spanOf("efgh", {50, 10, 90, 30})});
+    attachLinks(line, {{{60, 0, 70, 40}, "across"}});
+    EXPECT_EQ(line.spans[1].box, (PixelBox{60, 10, 70, 30}));
+    EXPECT_EQ(line.spans[1].charBoxes, QVector<PixelBox>{line.spans[1].box});
 }
 
 }  // namespace
