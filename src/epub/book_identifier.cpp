@@ -20,12 +20,20 @@ QString randomBookIdentifier() {
     return asUrn(QUuid::createUuid());
 }
 
-std::optional<QString> bookIdentifierOf(const QString& path) {
+std::optional<QString> bookIdentifierOf(const QString& path, std::span<const int> pages) {
     QFile file(path);
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
+    QCryptographicHash fileDigest(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !fileDigest.addData(&file))
         return std::nullopt;
-    return asUrn(QUuid::createUuidV5(kSourceFileSpace, digest.result()));
+
+    // The file's digest has a fixed length, so no other file and page list can spell the same name.
+    QByteArray name = fileDigest.result();
+    for (const int page : pages) {
+        const auto number = static_cast<quint32>(page);
+        for (int shift = 0; shift < 32; shift += 8)
+            name.append(static_cast<char>((number >> shift) & 0xFF));
+    }
+    return asUrn(QUuid::createUuidV5(kSourceFileSpace, name));
 }
 
 }  // namespace lumvex::epub

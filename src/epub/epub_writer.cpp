@@ -98,10 +98,10 @@ void CEpubWriter::setDocTitle(const QString& title) {
         document_->metadata.documentTitle = title;
 }
 
-void CEpubWriter::setIdentifier(const QString& sourcePath) {
+void CEpubWriter::setIdentifier(const QString& sourcePath, std::span<const int> pages) {
     if (!document_)
         return;
-    if (const std::optional<QString> identifier = epub::bookIdentifierOf(sourcePath))
+    if (const std::optional<QString> identifier = epub::bookIdentifierOf(sourcePath, pages))
         document_->metadata.identifier = *identifier;
 }
 

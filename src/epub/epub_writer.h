@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "base/geometry.h"
@@ -30,9 +31,10 @@ public:
     void setMetadata(std::string_view key, const QString& value);
     /// The title of the table of contents, and of the book when its source has none.
     void setDocTitle(const QString& title);
-    /// Names the book after the bytes of the file at `sourcePath`, so that converting the same file again gives the
-    /// same identifier and other files other ones. A file that cannot be read leaves the book's random identifier.
-    void setIdentifier(const QString& sourcePath);
+    /// Names the book after the bytes of the file at `sourcePath` and the `pages` of it that the book holds, so that
+    /// converting the same pages of the same file again gives the same identifier, and other files or other pages other
+    /// ones. A file that cannot be read leaves the book's random identifier.
+    void setIdentifier(const QString& sourcePath, std::span<const int> pages);
 
     /// Starts the page at `position`, counted from 1, afresh. Its size is in pixels at `dpi`.
     void setPageSize(int position, float dpi, int width, int height);

@@ -1,5 +1,6 @@
 #include "service/engine.h"
 
+#include <QFileInfo>
 #include <cstdio>
 #include <exception>
 
@@ -99,6 +100,9 @@ void CConvertEngine::closeDocument() {
 }
 
 bool CConvertEngine::runJob(const ConvertRequest& request, const ConvertOptions& options) {
+    // Every output lands in the host's folder, which the job does not create.
+    if (const QString folder = QFileInfo(request.outputPath).path(); !QFileInfo(folder).isDir())
+        raiseError("no output folder: " + folder);
     pageList_ = parsePageList(viewOf(request.pageList), request.pageCount, countPages(document_));
     if (pageList_.empty())
         raiseError("no page list: " + QString::fromUtf8(request.pageList).section(',', 0, 0));
@@ -124,7 +128,11 @@ bool CConvertEngine::runJob(const ConvertRequest& request, const ConvertOptions&
         return false;
 
     setProgressWindow(kSaveWindow);
-    return endOutput(request) && complete;
+    if (endOutput(request))
+        return complete;
+    if (!isCancelled())
+        raiseError("cannot save " + request.outputPath);
+    return false;
 }
 
 }  // namespace lumvex

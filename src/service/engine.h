@@ -58,6 +58,8 @@ private:
     bool convertPageToText(int page, const ConvertOptions& options);
 
     // epub_metadata.cpp
+    /// Gives the book the document's information, a title from the input's name and an identifier from its bytes and
+    /// the page list.
     void setEpubMetadata(const QString& inputPath);
 
     // driver_steps.cpp: what the drivers share

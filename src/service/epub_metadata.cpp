@@ -30,8 +30,9 @@ void CConvertEngine::setEpubMetadata(const QString& inputPath) {
     makers.removeAll({});
     epub_.setMetadata("Contributor", makers.join(", "));
     epub_.setMetadata("CreationDate", isoDateOf(info("CreationDate")));
-    epub_.setDocTitle(QFileInfo(inputPath).baseName());
-    epub_.setIdentifier(inputPath);
+    // Only the extension goes: "Licence v2.1 final.pdf" is "Licence v2.1 final".
+    epub_.setDocTitle(QFileInfo(inputPath).completeBaseName());
+    epub_.setIdentifier(inputPath, pageList_);
 }
 
 }  // namespace lumvex

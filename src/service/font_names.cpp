@@ -1,9 +1,12 @@
 #include "service/font_names.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
@@ -47,43 +50,93 @@ bool namesStyle(const QString& word) {
     return word.contains("bold") || word.contains("italic") || word.contains("oblique") || word == "regular";
 }
 
-// Weights, slants and widths in lower case, as PostScript names spell them out or shorten them; "w3" is a weight
-// on the scale that Japanese type uses.
-constexpr std::string_view kStyleWords[] = {
-    "bold",  "bd",     "italic", "ital", "it",        "oblique", "obli", "obl",    "regular", "regu", "reg",
-    "roman", "roma",   "light",  "ligh", "lt",        "medium",  "medi", "md",     "semi",    "demi", "extra",
-    "ultra", "heavy",  "black",  "blk",  "condensed", "cond",    "cn",   "narrow", "book",    "thin", "extended",
-    "ext",   "normal", "w1",     "w2",   "w3",        "w4",      "w5",   "w6",     "w7",      "w8",   "w9"};
+enum class StyleKind : uint8_t {
+    Weight,
+    Modifier,  ///< sets the degree of the weight or width after it: "semibold", "extralight", "ultracondensed"
+    Width,
+    Other,  ///< slants, and outlined or shaded forms
+};
 
-// The style words that make a face bold or slanted: a weight from demibold up, and the slants.
-constexpr std::string_view kBoldWords[] = {"bold", "bd", "demi", "heavy", "black", "blk", "w6", "w7", "w8", "w9"};
-constexpr std::string_view kItalicWords[] = {"italic", "ital", "it", "oblique", "obli", "obl"};
+struct StyleWord {
+    std::string_view text;  ///< in lower case
+    StyleKind kind;
+    bool isBold = false;    ///< a weight of semibold or more; for a modifier, when nothing that it modifies follows
+    bool isItalic = false;  ///< a slant
+};
 
-bool isOneOf(std::string_view word, std::span<const std::string_view> words) {
-    return std::ranges::find(words, word) != words.end();
+using enum StyleKind;
+
+// The words as PostScript names spell them out or shorten them: "Dem" is demibold and "Sb" semibold, "Bk" book and
+// "Ou" outline. "W3" is a weight on the scale that Japanese type uses, on which W6 is the bold of W3.
+// clang-format off
+constexpr StyleWord kStyleWords[] = {
+    {"bold", Weight, true}, {"bd", Weight, true}, {"heavy", Weight, true}, {"hv", Weight, true},
+    {"black", Weight, true}, {"blk", Weight, true}, {"sb", Weight, true},
+    {"w6", Weight, true}, {"w7", Weight, true}, {"w8", Weight, true}, {"w9", Weight, true},
+    {"regular", Weight}, {"regu", Weight}, {"reg", Weight}, {"roman", Weight}, {"roma", Weight}, {"normal", Weight},
+    {"light", Weight}, {"ligh", Weight}, {"lt", Weight}, {"medium", Weight}, {"medi", Weight}, {"md", Weight},
+    {"book", Weight}, {"bk", Weight}, {"thin", Weight}, {"th", Weight},
+    {"w1", Weight}, {"w2", Weight}, {"w3", Weight}, {"w4", Weight}, {"w5", Weight},
+    {"semi", Modifier, true}, {"demi", Modifier, true}, {"dem", Modifier, true}, {"extra", Modifier},
+    {"ultra", Modifier},
+    {"condensed", Width}, {"cond", Width}, {"cn", Width}, {"narrow", Width}, {"extended", Width}, {"ext", Width},
+    {"italic", Other, false, true}, {"ital", Other, false, true}, {"it", Other, false, true},
+    {"oblique", Other, false, true}, {"obli", Other, false, true}, {"obl", Other, false, true},
+    {"outline", Other}, {"ou", Other},
+};
+// clang-format on
+
+/// The style words that `suffix`, in lower case, is made of, as "semiboldit" is made of "semi", "bold" and "it";
+/// nothing when it is not made of them alone.
+std::optional<std::vector<const StyleWord*>> splitIntoStyleWords(std::string_view suffix) {
+    if (suffix.empty())
+        return std::vector<const StyleWord*>{};
+    for (const StyleWord& word : kStyleWords) {
+        if (!suffix.starts_with(word.text))
+            continue;
+        if (auto rest = splitIntoStyleWords(suffix.substr(word.text.size()))) {
+            rest->insert(rest->begin(), &word);
+            return rest;
+        }
+    }
+    return std::nullopt;
 }
 
-/// Whether `suffix`, in lower case, is made of style words alone, as "bolditalic", "semiboldit" or "regu" are. The
-/// words found go into `font`'s style.
-bool isMadeOfStyleWords(std::string_view suffix, MappedFont& font) {
-    if (suffix.empty())
-        return true;
-    return std::ranges::any_of(kStyleWords, [&](std::string_view word) {
-        if (!suffix.starts_with(word) || !isMadeOfStyleWords(suffix.substr(word.size()), font))
-            return false;
-        font.bold |= isOneOf(word, kBoldWords);
-        font.italic |= isOneOf(word, kItalicWords);
-        return true;
-    });
+/// Whether the words name a weight of semibold or more. A modifier decides only where it modifies nothing, so that
+/// "demi" and "demiitalic" are bold but "demilight" and "semicondensed" are not.
+bool namesBoldWeight(const std::vector<const StyleWord*>& words) {
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        const bool modifiesNext =
+            (*word)->kind == Modifier && word + 1 != words.end() && (word[1]->kind == Weight || word[1]->kind == Width);
+        if ((*word)->isBold && !modifiesNext)
+            return true;
+    }
+    return false;
 }
 
 /// After "-" or "," a name carries its style, so a suffix that names none belongs to the family, as in "MS-Mincho".
 /// One that holds a further separator, as in "MS-Gothic,Bold", is left for that separator's turn.
-bool isStyleSuffix(char separator, const QString& suffix, MappedFont& font) {
+bool isStyleSuffix(char separator, const QString& suffix) {
     if (separator == ' ')
         return namesStyle(suffix);
     const bool isOneWord = !suffix.contains(',') && !suffix.contains(' ');
-    return isOneWord && (isMadeOfStyleWords(suffix.toStdString(), font) || namesStyle(suffix));
+    return isOneWord && (namesStyle(suffix) || splitIntoStyleWords(suffix.toStdString()));
+}
+
+/// Whether a style suffix, in lower case, says bold: in so many words, or by a weight of semibold or more.
+bool saysBold(const QString& suffix) {
+    if (suffix.contains("bold"))
+        return true;
+    const auto words = splitIntoStyleWords(suffix.toStdString());
+    return words && namesBoldWeight(*words);
+}
+
+/// Whether a style suffix, in lower case, says italic: in so many words, or by a slant such as "It" or "Obl".
+bool saysItalic(const QString& suffix) {
+    if (suffix.contains("italic"))
+        return true;
+    const auto words = splitIntoStyleWords(suffix.toStdString());
+    return words && std::ranges::any_of(*words, &StyleWord::isItalic);
 }
 
 MappedFont parseFontName(QString name, const FontFamilies& families) {
@@ -101,10 +154,10 @@ MappedFont parseFontName(QString name, const FontFamilies& families) {
     for (const char separator : {'-', ',', ' '}) {
         if (const int at = name.lastIndexOf(separator); at >= 0) {
             const QString style = name.mid(at + 1).toLower();
-            if (!isStyleSuffix(separator, style, font))
+            if (!isStyleSuffix(separator, style))
                 continue;
-            font.bold |= style.contains("bold");
-            font.italic |= style.contains("italic");
+            font.bold |= saysBold(style);
+            font.italic |= saysItalic(style);
             name.truncate(at);
         }
     }

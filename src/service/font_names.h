@@ -23,8 +23,8 @@ private:
 };
 
 struct MappedFont {
-    QString family{};  ///< at most 31 bytes as UTF-8
-    bool bold = false;
+    QString family{};   ///< at most 31 bytes as UTF-8
+    bool bold = false;  ///< the name says bold, or a weight of semibold or more: "Dem", "Sb", "Hv", "Blk", "W6"
     bool italic = false;
 };
 

@@ -1,5 +1,7 @@
 #include <QDir>
+#include <QFileInfo>
 
+#include "pdf/error.h"
 #include "service/engine.h"
 #include "service/image_formats.h"
 
@@ -13,7 +15,12 @@ bool CConvertEngine::beginOutput(const ConvertRequest& request, const ConvertOpt
         case Docx: facade_.createDocx(count); return true;
         case Pptx: facade_.createPptx(count); return true;
         case Xlsx: facade_.createXlsx(request.outputPath, count, options.sheetPerPage); return true;
-        case Html: QDir().mkdir(request.outputPath); return html_.writeIndex(request.outputPath, pageList_.front());
+        case Html:
+            if (!QDir().mkdir(request.outputPath) && !QFileInfo(request.outputPath).isDir()) {
+                printError("cannot create folder " + request.outputPath);
+                return false;
+            }
+            return html_.writeIndex(request.outputPath, pageList_.front());
         case Epub:
             if (!epub_.create(count, !options.noCover, options.coverPath))
                 return false;

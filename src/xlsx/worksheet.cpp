@@ -14,18 +14,22 @@ namespace {
 constexpr int kMaxRow = 0xFFFFF;
 constexpr int kMaxColumn = 0x3FFF;
 
+/// The widest column and the tallest row that Excel opens: 255 digits, and 409 points in twips.
+constexpr int kMaxColumnDigits = 255;
+constexpr int kMaxRowTwips = 409 * kTwipsPerPoint;
+
 std::string pointsText(int twips) {
     return formatFixed(static_cast<double>(twips) / kTwipsPerPoint);
 }
 
-/// Columns are measured in digits of the default font.
+/// Columns are measured in digits of the default font, up to the widest that Excel takes.
 int widthInDigits(int twips) {
     constexpr double kDigitPixels = 8;
     constexpr double kPaddingDigits = 16.0 / 256;
     constexpr double kFontAllowance = 14.57 / 12;
     constexpr int kZoomPercent = 100;
     const int pixels = twipsToPixels(twips, kZoomPercent, kDefaultScreenDpi);
-    return truncateToInt((pixels / kDigitPixels - kPaddingDigits) * kFontAllowance + 0.5);
+    return std::min(truncateToInt((pixels / kDigitPixels - kPaddingDigits) * kFontAllowance + 0.5), kMaxColumnDigits);
 }
 
 void writeSheetViews(COgXmlElement& worksheet, bool isActive) {
@@ -51,7 +55,7 @@ void writeRow(COgXmlElement& data, const CSheet& sheet, int row) {
     COgXmlElement& element =
         data.add("row", {{"r", row + 1}, {"spans", "1:" + std::to_string(sheet.getColumnCount())}});
     if (info.height != sheet.getDefaultRowHeight())
-        element.addAttributes({{"ht", pointsText(info.height)}, {"customHeight", 1}});
+        element.addAttributes({{"ht", pointsText(std::min(info.height, kMaxRowTwips))}, {"customHeight", 1}});
     if (!info.used)
         return;
 

@@ -107,21 +107,31 @@ TEST_F(EpubPackage, TakesItsNameFromTheFileWhenTheSourceHasNoTitle) {
     EXPECT_EQ(save().xml("OPS/zo.opf").text("//dc:title"), "annual");
 }
 
-TEST_F(EpubPackage, IsNamedAfterTheBytesOfItsSource) {
-    const auto identifierFrom = [this](const QString& source) {
+TEST_F(EpubPackage, IsNamedAfterTheBytesOfItsSourceAndItsPages) {
+    const auto identifierFrom = [this](const QString& source, const std::vector<int>& pages) {
         EXPECT_TRUE(writer.create(1));
         startPage(1);
-        writer.setIdentifier(source);
-        return save().xml("OPS/zo.opf").text("//dc:identifier");
+        writer.setIdentifier(source, pages);
+        const test::Archive archive = save();
+        const std::string identifier = archive.xml("OPS/zo.opf").text("//dc:identifier");
+        EXPECT_EQ(archive.xml("OPS/zo.ncx").text("//meta[@name='dtb:uid']/@content"), identifier);
+        return identifier;
     };
     const QString first = inputDir.write("a.pdf", "%PDF-1.4 one");
-    const std::string identifier = identifierFrom(first);
-    EXPECT_EQ(identifierFrom(inputDir.write("copy of a.pdf", "%PDF-1.4 one")), identifier);
-    EXPECT_NE(identifierFrom(inputDir.write("b.pdf", "%PDF-1.4 two")), identifier);
+    const std::string identifier = identifierFrom(first, {1, 2, 3});
+    EXPECT_EQ(identifierFrom(inputDir.write("copy of a.pdf", "%PDF-1.4 one"), {1, 2, 3}), identifier);
+    EXPECT_NE(identifierFrom(inputDir.write("b.pdf", "%PDF-1.4 two"), {1, 2, 3}), identifier);
+    // An excerpt is another book, and so is one of other pages of as many.
+    const std::string excerpt = identifierFrom(first, {2});
+    EXPECT_NE(excerpt, identifier);
+    EXPECT_EQ(identifierFrom(first, {2}), excerpt);
+    EXPECT_NE(identifierFrom(first, {1, 2}), identifier);
+    EXPECT_NE(identifierFrom(first, {1, 2, 4}), identifier);
+    EXPECT_NE(identifierFrom(first, {256}), identifierFrom(first, {1}));
     // Without a source each book is told apart from every other.
-    const std::string unread = identifierFrom(inputDir.path("missing.pdf"));
+    const std::string unread = identifierFrom(inputDir.path("missing.pdf"), {1});
     EXPECT_NE(unread, identifier);
-    EXPECT_NE(identifierFrom(inputDir.path("missing.pdf")), unread);
+    EXPECT_NE(identifierFrom(inputDir.path("missing.pdf"), {1}), unread);
 }
 
 TEST_F(EpubPackage, FailsWhenAPictureHasGone) {

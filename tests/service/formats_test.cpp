@@ -100,6 +100,19 @@ TEST_F(Formats, ABookHasTheDocumentsMetadataAndPages) {
     EXPECT_THAT(book.xml("OPS/page-002.html").text("//body"), HasSubstr("note"));
 }
 
+TEST_F(Formats, ABookIsNamedAfterAllOfTheFileNameAndAfterItsPages) {
+    const std::string input = write("Licence v2.1 final.pdf", sampleReport());
+    const auto book = [&](const std::string& pages) {
+        EXPECT_EQ(convert(LUMVEX_EPUB, input, 2, pages), LUMVEX_DONE) << pages;
+        return Archive(output_.path("Licence v2.1 final.epub"));
+    };
+    const Archive whole = book("All");
+    EXPECT_EQ(whole.xml("OPS/zo.ncx").text("//docTitle/text"), "Licence v2.1 final");
+    const std::string identifier = whole.xml("OPS/zo.opf").text("//dc:identifier");
+    EXPECT_EQ(book("1-2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "the same pages";
+    EXPECT_NE(book("2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "an excerpt";
+}
+
 TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
     const QString folder = converted(LUMVEX_HTML, "report/", "1");
     EXPECT_THAT(TempDir::filesBelow(folder),
@@ -120,6 +133,26 @@ TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
     for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML})
         EXPECT_EQ(service_->convert(service_, type, input.c_str(), notAFolder.c_str(), 2, "All"), LUMVEX_FAILED)
             << type;
+}
+
+TEST_F(Formats, AJobThatCannotWriteItsOutputSaysWhy) {
+    const std::string input = write("report.pdf", sampleReport());
+    const std::string missing = output_.path("missing").toStdString();
+    const std::string notAFolder = output_.write("file", "").toStdString();
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "error: no output folder: " + missing + "\n"},
+        {missing + "/below", "error: no output folder: " + missing + "/below\n"},
+        {notAFolder, "error: no output folder: " + notAFolder + "\n"},
+        {"/proc", "error: cannot "},
+    };
+    for (const auto& [folder, reason] : cases) {
+        for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML}) {
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(service_->convert(service_, type, input.c_str(), folder.c_str(), 2, "All"), LUMVEX_FAILED);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(reason)) << folder << " " << type;
+        }
+    }
+    EXPECT_THAT(output_.files(), ElementsAre("file"));
 }
 
 }  // namespace

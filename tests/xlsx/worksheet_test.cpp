@@ -1,3 +1,4 @@
+#include "base/units.h"
 #include "support/page_records.h"
 #include "xlsx/worksheet.h"
 #include "xlsx_fixture.h"
@@ -55,6 +56,19 @@ TEST_F(Worksheet, PutsWidthsAndMergedRangesAroundTheRows) {
     EXPECT_EQ(plain.names("/worksheet/*"),
               (Strings{"sheetViews", "sheetFormatPr", "sheetData", "phoneticPr", "pageMargins"}));
     EXPECT_EQ(plain.count("//@tabSelected"), 0);
+}
+
+TEST_F(Worksheet, KeepsColumnsAndRowsWithinWhatExcelOpens) {
+    sheet.setSize(4, 3);
+    sheet.setColumnWidth(0, 2160 * kTwipsPerPoint);  // a page of 30 inches in one column
+    sheet.setColumnWidth(1, 1440);
+    for (const auto& [row, points] : std::initializer_list<std::pair<int, int>>{{0, 409}, {1, 410}, {2, 2160}})
+        sheet.setRowHeight(row, points * kTwipsPerPoint);
+    const test::Xml xml = save().xml(kFirstSheet);
+
+    EXPECT_EQ(xml.all("//col/@width"), (Strings{"255", "14", "11"}));
+    EXPECT_EQ(xml.all("//row/@ht"), (Strings{"409.000000", "409.000000", "409.000000"}));
+    EXPECT_EQ(xml.count("//row"), 4);
 }
 
 TEST_F(Worksheet, NamesAPhoneticFontThatExists) {
