@@ -12,6 +12,9 @@
 namespace lumvex {
 namespace {
 
+constexpr double kMonospaceAdvance = 0.6;      // in ems; the pitch of the usual monospaced faces
+constexpr char16_t kFirstWideLetter = 0x1100;  // where the scripts begin whose monospaced letters are an em wide
+
 /// Words that no unquoted family may hold.
 constexpr std::array kReservedWords{"inherit", "initial", "unset", "revert", "revert-layer", "default"};
 /// Words that are a family by themselves, so that no other word may follow them.
@@ -69,10 +72,27 @@ std::string cssFontFamily(const QString& name) {
     return isPlainFamily(name) ? utf16ToUtf8(name) : cssString(utf16ToUtf8(name));
 }
 
+const char* cssCommonFamily(GenericFamily generic) {
+    switch (generic) {
+        case GenericFamily::Serif: return "Times New Roman";
+        case GenericFamily::Monospace: return "Courier New";
+        default: return "Arial";
+    }
+}
+
+double monospaceLetterSpacing(double width, const QString& text, double size) {
+    const bool hasWideLetters = std::ranges::any_of(text, [](QChar c) { return c.unicode() >= kFirstWideLetter; });
+    if (text.isEmpty() || hasWideLetters || !(size > 0) || !(width > 0))
+        return 0;
+    return width / text.size() - kMonospaceAdvance * size;
+}
+
 std::string cssFontFamilies(const QString& name, GenericFamily generic) {
-    if (name.trimmed().isEmpty())
-        return cssGenericFamily(generic);
-    return cssFontFamily(name) + ", " + cssGenericFamily(generic);
+    const char* common = cssCommonFamily(generic);
+    std::string families = common + std::string(", ") + cssGenericFamily(generic);
+    if (name.trimmed().isEmpty() || name.compare(QLatin1String(common), Qt::CaseInsensitive) == 0)
+        return families;
+    return cssFontFamily(name) + ", " + families;
 }
 
 }  // namespace lumvex

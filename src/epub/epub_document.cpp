@@ -23,9 +23,8 @@ margin: 0px;
 -webkit-margin-after: 0em;
 line-height: 0;
 white-space: nowrap;
-}
-p span {
-line-height: normal;
+position: relative;
+top: -1em;
 }
 table {
 border-collapse: collapse;

@@ -132,8 +132,11 @@ void writeTable(COgXmlElement& parent, const CEpubTableInfo& table) {
     std::string style = "width:" + toEms(table.getTotalColumnWidth()) + ';';
     if (table.getLeft() > 0)
         style += "margin-left:" + toEms(table.getLeft());
+    // The text below starts where the table's block ended, whatever the reader makes of the rows.
+    const std::string blockStyle = table.getHeight() > 0 ? "height:" + toEms(table.getHeight()) + ';' : "";
     COgXmlElement& element =
-        parent.add("div").add("table", {{"border", 0}, {"cellpadding", 0}, {"cellspacing", 0}, {"style", style}});
+        parent.add("div", {{"style", blockStyle}})
+            .add("table", {{"border", 0}, {"cellpadding", 0}, {"cellspacing", 0}, {"style", style}});
     // The first row alone would decide the widths, and share out those of its merged cells evenly.
     for (int column = 0; column < table.getColumnCount(); ++column)
         element.add("col", {{"style", "width:" + toEms(table.getColumn(column)->width) + ';'}});

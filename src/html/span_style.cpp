@@ -9,26 +9,35 @@
 namespace lumvex {
 namespace {
 
-constexpr double kLargestPixels = 1e6;  // a size beyond any page, at which a broken one stops
+constexpr double kLargestPixels = 1e6;     // a size beyond any page, at which a broken one stops
+constexpr double kSmallestSpacing = 0.01;  // in pixels; what is written with fewer digits
 
-/// A length to a hundredth of a pixel, without trailing zeros: "16.8", "20", and "0" for what is no positive number.
+/// A font size in pixels, to a hundredth, between 0 and `kLargestPixels`; 0 for what is no positive number.
+double pixelSize(float points, float dpi) {
+    const double pixels = points * dpi / kPointsPerInch;
+    return pixels > 0 ? std::round(std::min(pixels, kLargestPixels) * 100) / 100 : 0;
+}
+
+/// A length to a hundredth of a pixel, without trailing zeros: "16.8", "20", "-3.5".
 std::string cssPixels(double pixels) {
-    const double hundredths = pixels > 0 ? std::round(std::min(pixels, kLargestPixels) * 100) : 0;
-    std::string text = formatFixed(hundredths / 100, 2);
+    std::string text = formatFixed(std::round(pixels * 100) / 100, 2);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.')
         text.pop_back();
-    return text;
+    return text == "-0" ? "0" : text;
 }
 
 }  // namespace
 
 std::string spanStyle(const TextSpan& span, float dpi) {
     const auto color = static_cast<std::uint32_t>(span.red << 16 | span.green << 8 | span.blue);
+    const double size = pixelSize(span.fontSize, dpi);
 
-    // The box is trimmed to the text's top and its baseline, and then lifted by its own height, so the baseline lands
-    // on the PDF's whatever the ascent of the font that the browser finds.
-    std::string style = "position:absolute; top:" + intToString(span.box.top + span.ascent) +
+    // The run's text has no line height, and the strut that the page's style sheet puts before it is one em high,
+    // so the run's line starts one em above the baseline and the baseline lands on the PDF's whatever the ascent of
+    // the font that the browser finds.
+    const int baseline = span.box.top + span.ascent;
+    std::string style = "position:absolute; top:" + cssPixels(baseline - size) +
                         "px; left:" + intToString(span.box.left) + "px; color:#" + formatHex(color, 6) + "; font:";
     if (span.italic)
         style += "italic ";
@@ -36,10 +45,15 @@ std::string spanStyle(const TextSpan& span, float dpi) {
         style += "small-caps ";
     if (span.bold)
         style += "bold ";
-    style += cssPixels(span.fontSize * dpi / kPointsPerInch) + "px " + cssFontFamilies(span.fontName, span.generic);
+    style += cssPixels(size) + "px/0 " + cssFontFamilies(span.fontName, span.generic);
+    if (span.generic == GenericFamily::Monospace) {
+        const double spacing = monospaceLetterSpacing(span.box.width(), span.text, size);
+        if (std::abs(spacing) >= kSmallestSpacing)
+            style += "; letter-spacing:" + cssPixels(spacing) + "px";
+    }
     if (span.underline)
         style += "; text-decoration:underline";
-    return style + "; text-box:trim-both text alphabetic; transform:translateY(-100%)";
+    return style;
 }
 
 }  // namespace lumvex

@@ -162,6 +162,12 @@ private:
                                        : metrics_.emplace(font, metricsOf(context_, font)).first->second;
     }
 
+    FontKind kindOf(const fz_font& font) const {
+        if (const std::optional<FontKind> described = sheet_->fontKinds.find(&font))
+            return *described;
+        return {.fixedPitch = font.flags.is_mono != 0, .serif = font.flags.is_serif != 0};
+    }
+
     /// Without a colour, a style of any colour will do.
     const fz_text_style& fz_lookup_text_style(const fz_text_span& span, float size, const FontMetrics& metrics,
                                               const std::optional<RgbaColor>& color) {
@@ -178,7 +184,8 @@ private:
                                                  .size = size,
                                                  .wmode = wmode,
                                                  .color = color.value_or(RgbaColor{}),
-                                                 .ascentShare = ascentShare(metrics)});
+                                                 .ascentShare = ascentShare(metrics),
+                                                 .kind = kindOf(*span.font)});
     }
 
     void extractSpan(const fz_text_span& span, const fz_matrix& ctm, const FontMetrics& metrics,

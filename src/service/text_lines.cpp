@@ -43,10 +43,10 @@ void appendCharacter(TextSpan& span, int code, const PixelBox& box) {
     span.charBoxes << box;
 }
 
-GenericFamily genericFamilyOf(const fz_font_flags_t& flags) {
-    if (flags.is_mono)
+GenericFamily genericFamilyOf(const FontKind& kind) {
+    if (kind.fixedPitch)
         return GenericFamily::Monospace;
-    return flags.is_serif ? GenericFamily::Serif : GenericFamily::SansSerif;
+    return kind.serif ? GenericFamily::Serif : GenericFamily::SansSerif;
 }
 
 class SpanBuilder {
@@ -111,7 +111,7 @@ private:
         if (isNew) {
             const MappedFont font = mapFontName(QString::fromUtf8(style.font->name), FontFamilies::installed());
             entry->second = {.fontName = font.family,
-                             .generic = genericFamilyOf(style.font->flags),
+                             .generic = genericFamilyOf(style.kind),
                              .fontSize = pointSize(style),
                              .bold = font.bold || style.font->flags.fake_bold,
                              .italic = font.italic || style.font->flags.fake_italic,

@@ -47,14 +47,42 @@ TEST_F(EpubPage, StylesRunsAndPadsThemInEmsOfTheirOwnSize) {
     writer.addFlowText({lineOf({styled, spanOf("b", {90, 0, 200, 50}), sizeless})}, {{.lineIndex = 0}}, {}, true);
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("//span"), (Strings{"<a>", "b", "c"}));
-    EXPECT_EQ(page.all("//span/@style"),
+    EXPECT_EQ(page.all("//p/span[position() > 1]"), (Strings{"<a>", "b", "c"}));
+    EXPECT_EQ(page.all("//p/span[position() > 1]/@style"),
               (Strings{"text-decoration:underline;font-style: italic;font-weight: bold;font-family:Times New Roman, "
                        "serif;font-size:0.750000em;color:#FF0000;padding-left:0.500000em;display:inline-block;"
                        "min-width:1.500000em;",
                        "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;display:inline-block;"
                        "min-width:2.640000em;",
                        "font-family:Arial, sans-serif;font-size:0.000000em;color:#000000;"}));
+}
+
+TEST_F(EpubPage, PutsTheRunsOfAParagraphOnTheirOwnBaselines) {
+    // At 300 dpi: a line whose baseline lies at 350 px, with a run of 5 pt whose box starts 10 px higher, at the
+    // paragraph's top, and whose baseline stands 25 px (6 pt) higher, and a monospaced run of 4 characters in 10 pt
+    // that takes 120 px.
+    TextSpan word = spanOf("word", {0, 300, 100, 360});
+    word.ascent = 50;
+    TextSpan raised = spanOf("2", {100, 290, 110, 320});
+    raised.fontSize = 5;
+    raised.ascent = 35;
+    TextSpan code = spanOf("code", {110, 300, 230, 360});
+    code.generic = GenericFamily::Monospace;
+    code.ascent = 50;
+    writer.addFlowText({lineOf({word, raised, code})}, {{.lineIndex = 0}}, {}, true);
+    const test::Xml page = savePage();
+
+    // The strut reaches 60 px (14.4 pt) below the paragraph's top and the style sheet's lift of 16 pt above it, so
+    // the line, whose text has no height of its own, begins 16 pt above the paragraph and its baseline lies 14.4 pt
+    // below.
+    EXPECT_EQ(page.text("//p[span][1]/span[1]/@style"), "display:inline-block;height:1.900000em;");
+    EXPECT_EQ(page.text("//p[span][1]/span[1]"), "");
+    const Strings styles = page.all("//p[span][1]/span[position() > 1]/@style");
+    ASSERT_EQ(styles.size(), 3u);
+    EXPECT_THAT(styles[0], testing::Not(testing::HasSubstr("vertical-align")));
+    EXPECT_THAT(styles[1], testing::HasSubstr("vertical-align:1.200000em;"));  // 6 pt in ems of 5 pt
+    // 7.2 pt a character, where the usual monospaced faces take 0.6 of 10 pt.
+    EXPECT_THAT(styles[2], testing::HasSubstr("letter-spacing:0.120000em;"));
 }
 
 TEST_F(EpubPage, ATextBoxMeasuresFromItsOwnCorner) {

@@ -51,6 +51,27 @@ TEST(PageText, BecomesStyledSpansInPixelsAndLeavesTheBackground) {
     EXPECT_EQ(std::tuple(moved[0].fontSize, moved[1].fontSize, moved[2].fontSize), std::tuple(12, 11, 7));
 }
 
+TEST(PageText, TakesTheKindOfFaceFromTheFontDescriptorWhereItSaysOne) {
+    const auto font = [](const char* name, int flags) {
+        return std::string("<</Type/Font/Subtype/TrueType/BaseFont/") + name +
+               "/FontDescriptor<</Type/FontDescriptor/FontName/" + name + "/Flags " + std::to_string(flags) + ">>>>";
+    };
+    PdfBuilder builder;
+    const std::string form =
+        builder.addStream("/Subtype/Form/BBox[0 0 300 200]/Resources<</Font<</F9 " + font("Helvetica", 2) + ">>>>",
+                          "BT /F9 10 Tf 20 60 Td (c) Tj ET");
+    builder.addPage({.content = "BT /F5 10 Tf 20 100 Td (a) Tj /F6 10 Tf (b) Tj ET /Fm1 Do",
+                     .resources = "/XObject<</Fm1 " + form + ">>",
+                     .fonts = "/F5 " + font("Courier", 34) + "/F6 " + font("Times-Roman", 33)});
+    const ExtractedPage page(builder, {.dpi = 72});
+    ASSERT_THAT(textsOf(page.data.lines), ElementsAre("a|b", "c"));
+
+    // The flags hold over the names, in the page's forms too.
+    const QList<TextSpan>& spans = page.data.lines[0].spans;
+    EXPECT_THAT((std::vector{spans[0].generic, spans[1].generic, page.data.lines[1].spans[0].generic}),
+                ElementsAre(GenericFamily::Serif, GenericFamily::Monospace, GenericFamily::Serif));
+}
+
 TEST(PageText, LosesOnlyWhatDoesNotShow) {
     const struct {
         const char* what;
