@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "base/characters.h"
 #include "base/number_text.h"
@@ -12,8 +13,25 @@
 namespace lumvex {
 namespace {
 
-constexpr double kMonospaceAdvance = 0.6;      // in ems; the pitch of the usual monospaced faces
-constexpr char16_t kFirstWideLetter = 0x1100;  // where the scripts begin whose monospaced letters are an em wide
+constexpr double kMonospaceAdvance = 0.6;  // in ems; the pitch of the usual monospaced faces
+
+/// How wide a character is set in the faces that stand in for a missing font.
+enum class Advance { Narrow, Wide, Unknown };
+
+/// The blocks of the East Asian scripts, whose letters, signs and full-width forms are an em wide in every face.
+constexpr std::pair<char16_t, char16_t> kWideBlocks[] = {
+    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF},
+    {0xAC00, 0xD7A3}, {0xD800, 0xDBFF}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF01, 0xFF60}, {0xFFE0, 0xFFE6},
+};
+constexpr char16_t kLastNarrowLetter = 0x10FF;  // Latin, Greek, Cyrillic and the other alphabets end before Hangul
+
+Advance advanceOf(char16_t c) {
+    if (c <= kLastNarrowLetter)
+        return Advance::Narrow;
+    const bool isWide =
+        std::ranges::any_of(kWideBlocks, [c](const auto& block) { return c >= block.first && c <= block.second; });
+    return isWide ? Advance::Wide : Advance::Unknown;
+}
 
 /// Words that no unquoted family may hold.
 constexpr std::array kReservedWords{"inherit", "initial", "unset", "revert", "revert-layer", "default"};
@@ -80,11 +98,21 @@ const char* cssCommonFamily(GenericFamily generic) {
     }
 }
 
-double monospaceLetterSpacing(double width, const QString& text, double size) {
-    const bool hasWideLetters = std::ranges::any_of(text, [](QChar c) { return c.unicode() >= kFirstWideLetter; });
-    if (text.isEmpty() || hasWideLetters || !(size > 0) || !(width > 0))
+double letterSpacingFor(double width, const QString& text, double size, bool monospaced) {
+    if (!(size > 0) || !(width > 0))
         return 0;
-    return width / text.size() - kMonospaceAdvance * size;
+    double advances = 0;
+    int characters = 0;
+    for (const QChar c : text) {
+        if (c.isLowSurrogate())
+            continue;  // the pair counts once, by its high half
+        const Advance advance = advanceOf(c.unicode());
+        if (advance == Advance::Unknown || (advance == Advance::Narrow && !monospaced))
+            return 0;
+        advances += advance == Advance::Wide ? 1 : kMonospaceAdvance;
+        ++characters;
+    }
+    return characters > 0 ? (width - advances * size) / characters : 0;
 }
 
 std::string cssFontFamilies(const QString& name, GenericFamily generic) {

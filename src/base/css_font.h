@@ -20,11 +20,11 @@ std::string cssFontFamily(const QString& name);
 /// "Times New Roman", "Arial" or "Courier New". A reader's own generic face may be far wider.
 const char* cssCommonFamily(GenericFamily generic);
 
-/// The letter spacing, in the unit of `width`, that makes `text` in a monospaced face that readers have, whose
-/// advance is 0.6 of its size, take `width` at `size`: monospaced fonts differ in pitch more than in shape. 0 when
-/// there is nothing to spread, and for a text that holds a character of the scripts whose monospaced letters are a
-/// whole em wide, from Hangul Jamo on.
-double monospaceLetterSpacing(double width, const QString& text, double size);
+/// The letter spacing, in the unit of `width`, that makes `text` take `width` at `size` in the faces that readers
+/// fall back on, where the advance of a character is known: an em for the letters of the East Asian scripts, which
+/// all their faces set square, and 0.6 of an em for others in a monospaced face. 0 where it is not known, as for a
+/// Latin letter in a proportional face or for a symbol, and where there is nothing to spread.
+double letterSpacingFor(double width, const QString& text, double size, bool monospaced);
 
 /// A family list that ends in the common family of `generic`'s kind and `generic`: "Calibri, Arial, sans-serif", and
 /// "Times New Roman, serif" for an empty name.

@@ -52,11 +52,9 @@ std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float ra
         style += "padding-left:" + toEms(run.gap, font.size) + ';';
     if (run.width > 0)
         style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
-    if (font.generic == GenericFamily::Monospace) {
-        const double spacing = monospaceLetterSpacing(run.width, run.text, font.size);
-        if (std::abs(spacing) >= kSmallestSpacing)
-            style += "letter-spacing:" + toEms(spacing, font.size) + ';';
-    }
+    const double spacing = letterSpacingFor(run.width, run.text, font.size, font.generic == GenericFamily::Monospace);
+    if (std::abs(spacing) >= kSmallestSpacing)
+        style += "letter-spacing:" + toEms(spacing, font.size) + ';';
     return style;
 }
 

@@ -46,11 +46,10 @@ std::string spanStyle(const TextSpan& span, float dpi) {
     if (span.bold)
         style += "bold ";
     style += cssPixels(size) + "px/0 " + cssFontFamilies(span.fontName, span.generic);
-    if (span.generic == GenericFamily::Monospace) {
-        const double spacing = monospaceLetterSpacing(span.box.width(), span.text, size);
-        if (std::abs(spacing) >= kSmallestSpacing)
-            style += "; letter-spacing:" + cssPixels(spacing) + "px";
-    }
+    const double spacing =
+        letterSpacingFor(span.box.width(), span.text, size, span.generic == GenericFamily::Monospace);
+    if (std::abs(spacing) >= kSmallestSpacing)
+        style += "; letter-spacing:" + cssPixels(spacing) + "px";
     if (span.underline)
         style += "; text-decoration:underline";
     return style;

@@ -195,21 +195,26 @@ TEST(SpanStyle, NamesAFallbackOfTheKindOfTheFont) {
         EXPECT_THAT(spanStyle({.fontName = name, .generic = generic, .fontSize = 9}, 120), HasSubstr(font)) << name;
 }
 
-TEST(SpanStyle, AMonospacedRunKeepsThePitchThatItHad) {
-    // 12 points are 20 px at 120 dpi, where the usual monospaced faces advance 12 px a character.
-    const std::tuple<int, GenericFamily, const char*> cases[] = {
-        {105, GenericFamily::Monospace, "letter-spacing:-1.5px"},  // 10.5 px a character, as in narrow faces
-        {130, GenericFamily::Monospace, "letter-spacing:1px"},
-        {120, GenericFamily::Monospace, nullptr},
-        {105, GenericFamily::Serif, nullptr},  // a proportional face has no pitch to keep
+TEST(SpanStyle, ARunKeepsThePitchThatItHadWhereTheReadersFacesHaveAKnownOne) {
+    // 12 points are 20 px at 120 dpi, where the usual monospaced faces advance 12 px a Latin character and every
+    // face 20 px an ideograph.
+    const std::tuple<const char*, int, GenericFamily, const char*> cases[] = {
+        {"0123456789", 105, GenericFamily::Monospace, "letter-spacing:-1.5px"},  // as in narrow faces
+        {"0123456789", 130, GenericFamily::Monospace, "letter-spacing:1px"},
+        {"0123456789", 120, GenericFamily::Monospace, nullptr},
+        {"0123456789", 105, GenericFamily::Serif, nullptr},  // a proportional face has no pitch to keep
+        {"価格付け", 76, GenericFamily::Serif, "letter-spacing:-1px"},
+        {"価格付け,", 76, GenericFamily::Serif, nullptr},
+        {"価格付け,", 84, GenericFamily::Monospace, "letter-spacing:-1.6px"},
+        {"a→b", 10, GenericFamily::Monospace, nullptr},  // an arrow has no known width
     };
-    for (const auto& [width, generic, spacing] : cases) {
-        const std::string style =
-            spanStyle({.box = {0, 0, width, 20}, .text = "0123456789", .generic = generic, .fontSize = 12}, 120);
+    for (const auto& [text, width, generic, spacing] : cases) {
+        const std::string style = spanStyle(
+            {.box = {0, 0, width, 20}, .text = QString::fromUtf8(text), .generic = generic, .fontSize = 12}, 120);
         if (spacing)
-            EXPECT_THAT(style, HasSubstr(spacing)) << width;
+            EXPECT_THAT(style, HasSubstr(spacing)) << text;
         else
-            EXPECT_THAT(style, testing::Not(HasSubstr("letter-spacing"))) << width;
+            EXPECT_THAT(style, testing::Not(HasSubstr("letter-spacing"))) << text;
     }
 }
 
