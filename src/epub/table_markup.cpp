@@ -13,6 +13,7 @@ namespace {
 
 constexpr Argb kAlphaMask = 0xFF000000;
 constexpr Argb kWhite = 0x00FFFFFF;
+constexpr double kLineHeight = 1.15;  // in ems; about what readers give a line of the usual faces
 
 /// The cells that begin in one row, each as the block that it covers.
 struct WrittenRow {
@@ -100,12 +101,16 @@ const char* verticalDeclaration(VerticalAlignment alignment) {
     }
 }
 
-void writeCellRuns(COgXmlElement& cell, const CSharedString& text, const CCellStyle& style) {
+/// A run's line is about as high as a reader makes a line of its font, for the cell to align, but never higher than
+/// the cell, which would grow and push the rows below it down.
+void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double cellHeight) {
     for (const RichRun& run : text.runs) {
         if (isCancelled())
             return;
-        cell.add("span", {{"style", fontDeclarations(run.font) + verticalDeclaration(style.alignment.vertical)}})
-            .addText(run.text);
+        std::string style = fontDeclarations(run.font);
+        if (run.font.size > 0)
+            style += "line-height:" + toEms(std::min(cellHeight, kLineHeight * run.font.size), run.font.size) + ';';
+        cell.add("span", {{"style", style}}).addText(run.text);
     }
 }
 
@@ -113,13 +118,14 @@ void writeCell(COgXmlElement& row, const CEpubTableInfo& table, const tagCellRan
     const CCellStyle& style = styleAt(table, block.firstRow, block.firstColumn);
     const std::string declarations = sizeDeclarations(table, block) + borderDeclarations(table, block) +
                                      fillDeclaration(*table.getFill(style.fillIndex)) +
-                                     alignmentDeclarations(style.alignment);
+                                     alignmentDeclarations(style.alignment) +
+                                     verticalDeclaration(style.alignment.vertical);
     COgXmlElement& cell = row.add("td", {{"colspan", onlyIf(block.columnCount() > 1, block.columnCount())},
                                          {"rowspan", onlyIf(rowSpan > 1, rowSpan)},
                                          {"style", declarations}});
     const int stringIndex = table.getCell(block.firstRow, block.firstColumn)->stringIndex;
     if (const CSharedString* text = table.getSharedString(stringIndex))
-        writeCellRuns(cell, *text, style);
+        writeCellRuns(cell, *text, heightOf(table, block));
 }
 
 }  // namespace
