@@ -21,15 +21,21 @@ public:
     void setLeft(float left) { left_ = left; }
     /// The distance of the table from the page's left edge.
     float getLeft() const { return left_; }
+    void setHeight(float height) { height_ = height; }
+    /// What the table takes of its page's height, which the text below it counts on; 0 when unknown.
+    float getHeight() const { return height_; }
 
 private:
     float left_ = 0;
+    float height_ = 0;
 };
 
 struct BookRun {
     int attrIndex = 0;  ///< in the book's text attributes
     float gap = 0;      ///< the space before it
     QString text{};
+    float width = 0;     ///< what the text takes on its page, so that what follows starts where it did
+    float baseline = 0;  ///< how far its baseline lies below the top of its paragraph
 };
 
 /// An item of a frame: a picture in a frame of pictures, a table when it holds one, and otherwise a paragraph. A
@@ -43,7 +49,9 @@ public:
     /// The index in the book's paragraph attributes; -1 for a table.
     int getParaAttIndex() const { return paraAttIndex_; }
 
-    void addRun(int attrIndex, float gap, QString text) { runs_.push_back({attrIndex, gap, std::move(text)}); }
+    void addRun(int attrIndex, float gap, QString text, float width = 0, float baseline = 0) {
+        runs_.push_back({attrIndex, gap, std::move(text), width, baseline});
+    }
     const std::vector<BookRun>& getRuns() const { return runs_; }
     int getRunCount() const { return static_cast<int>(runs_.size()); }
     /// These give an empty text or 0 when there is no such run.

@@ -1,5 +1,6 @@
 #include "epub/css.h"
 
+#include "base/css_font.h"
 #include "base/number_text.h"
 #include "ooxml/dml_units.h"
 
@@ -21,6 +22,7 @@ std::string fontDeclarations(const CFontInfo& font) {
         style += "font-style: italic;";
     if (font.flags.bold)
         style += "font-weight: bold;";
+    style += "font-family:" + cssFontFamilies(font.name, font.generic) + ';';
     style += "font-size:" + toEms(font.size) + ';';
     style += "color:" + toCssColor(bgrToHex(font.color).value) + ';';
     return style;

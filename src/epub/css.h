@@ -16,7 +16,8 @@ std::string toEms(double points, double fontSize = kBodyFontSize);
 /// "#RRGGBB" for 0xAARRGGBB.
 std::string toCssColor(std::uint32_t argb);
 
-/// The declarations for a font's style, size and colour. Its family is left to the reader.
+/// The declarations for a font's style, family, size and colour. The family list ends in a generic one, which a reader
+/// shows where it lacks the font.
 std::string fontDeclarations(const CFontInfo& font);
 
 }  // namespace lumvex::epub

@@ -21,9 +21,10 @@ padding: 0em;
 margin: 0px;
 -webkit-margin-before: 0em;
 -webkit-margin-after: 0em;
-}
-div p span {
-vertical-align: top;
+line-height: 0;
+white-space: nowrap;
+position: relative;
+top: -1em;
 }
 table {
 border-collapse: collapse;

@@ -41,7 +41,9 @@ public:
                 endParagraph({}, *placement.spacer);
             CEpubLineInfo paragraph;
             for (const FlowRun& run : row.runs)
-                paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), exactPoints(run.gap), run.span.text);
+                paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), exactPoints(run.gap), run.span.text,
+                                 exactPoints(run.span.box.width()),
+                                 exactPoints(run.span.box.top + run.span.ascent - row.top));
             endParagraph(std::move(paragraph), placement.paragraph);
         }
     }
@@ -172,6 +174,7 @@ bool CEpubWriter::addTable(const GridContent& content, const PixelBox& block) {
         return false;
     auto table = std::make_unique<CEpubTableInfo>();
     table->setLeft(exactPoints(block.left, content.dpi));
+    table->setHeight(exactPoints(block.height(), content.dpi));
     importGrid(content, kBookTableRules, *table, *table);
 
     CEpubLineInfo item;

@@ -1,8 +1,10 @@
 #include "epub/page_markup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "base/css_font.h"
 #include "base/job_state.h"
 #include "base/number_text.h"
 #include "epub/book_paths.h"
@@ -15,20 +17,45 @@ namespace {
 constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
 constexpr const char* kPictureDescription = "tavrenoquist";
 
+constexpr double kSmallestSpacing = 0.01;  // in points; a letter spacing below it changes nothing that shows
+
 /// The z-index of a block that is placed by itself. Flowing text lies at 0.
 enum class Layer { BehindText = -1, AboveText = 10000, TextBox = 20000 };
 
 COgXmlElement& addPlacedBlock(COgXmlElement& parent, const BRect& box, Layer layer) {
     const std::string style = "position:absolute; top:" + toEms(box.top) + "; left:" + toEms(box.left) +
-                              "; padding-top:6px; z-index:" + intToString(static_cast<int>(layer)) + ';';
+                              "; z-index:" + intToString(static_cast<int>(layer)) + ';';
     return parent.add("div", {{"style", style}});
 }
 
-std::string runStyle(const CEpubTextAttrInfo& font, float gap) {
+/// How far a paragraph's first line reaches above its baseline, beyond the paragraph's top: further than any text
+/// without a line height reaches, the paragraph's own in 16 points included. The style sheet lifts every paragraph
+/// by as much.
+constexpr double kLineReach = kBodyFontSize;
+
+/// The strut that opens a paragraph: its line, which holds nothing else as high, begins `kLineReach` above the
+/// paragraph's top once lifted, and so its baseline lies `baseline` below that top, whatever the reader's fonts.
+std::string strutStyle(float baseline) {
+    return "display:inline-block;height:" + toEms(std::max(baseline, 0.f) + kLineReach) + ';';
+}
+
+/// `raise` lifts a run whose baseline lies above the paragraph's, as a superscript's does.
+std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float raise) {
     std::string style = fontDeclarations(font);
-    if (gap > 0 && font.size > 0)  // a padding counts in the ems of its own span
-        style += "padding-left:" + toEms(gap, font.size) + ';';
-    return style + "vertical-align: top;";
+    if (font.size <= 0)
+        return style;
+    if (raise != 0)
+        style += "vertical-align:" + toEms(raise, font.size) + ';';
+    // Lengths of a span count in the ems of its own font. A run at least as wide as it was keeps the next one from
+    // drifting left when the reader's font is narrower; a wider font still pushes it on rather than over it.
+    if (run.gap > 0)
+        style += "padding-left:" + toEms(run.gap, font.size) + ';';
+    if (run.width > 0)
+        style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
+    const double spacing = letterSpacingFor(run.width, run.text, font.size, font.generic == GenericFamily::Monospace);
+    if (std::abs(spacing) >= kSmallestSpacing)
+        style += "letter-spacing:" + toEms(spacing, font.size) + ';';
+    return style;
 }
 
 bool hasTables(const CEpubPageInfo& page) {
@@ -107,13 +134,17 @@ private:
         if (!attributes)
             return false;
         COgXmlElement& paragraph = parent.add("p", {{"style", "height:" + toEms(attributes->getLineSpacing()) + ';'}});
-        for (const BookRun& run : item.getRuns()) {
+        const std::vector<BookRun>& runs = item.getRuns();
+        if (!runs.empty())
+            paragraph.add("span", {{"style", strutStyle(runs.front().baseline)}});
+        for (const BookRun& run : runs) {
             if (isCancelled())
                 return false;
             const CEpubTextAttrInfo* font = book_.getTextAttr(run.attrIndex);
             if (!font)
                 return false;
-            paragraph.add("span", {{"style", runStyle(*font, run.gap)}}).addText(run.text);
+            paragraph.add("span", {{"style", runStyle(*font, run, runs.front().baseline - run.baseline)}})
+                .addText(run.text);
         }
         return true;
     }

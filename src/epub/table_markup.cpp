@@ -13,6 +13,7 @@ namespace {
 
 constexpr Argb kAlphaMask = 0xFF000000;
 constexpr Argb kWhite = 0x00FFFFFF;
+constexpr double kLineHeight = 1.15;  // in ems; about what readers give a line of the usual faces
 
 /// The cells that begin in one row, each as the block that it covers.
 struct WrittenRow {
@@ -49,14 +50,18 @@ const CCellStyle& styleAt(const CEpubTableInfo& table, int row, int column) {
     return *table.getCellStyle(table.getCell(row, column)->styleIndex);
 }
 
+double heightOf(const CellMatrix& cells, const tagCellRange& block) {
+    double height = 0;
+    for (int row = block.firstRow; row <= block.lastRow; ++row)
+        height += cells.getRow(row)->height;
+    return height;
+}
+
 std::string sizeDeclarations(const CellMatrix& cells, const tagCellRange& block) {
     double width = 0;
     for (int column = block.firstColumn; column <= block.lastColumn; ++column)
         width += cells.getColumn(column)->width;
-    double height = 0;
-    for (int row = block.firstRow; row <= block.lastRow; ++row)
-        height += cells.getRow(row)->height;
-    return "width:" + toEms(width) + "; height:" + toEms(height) + ';';
+    return "width:" + toEms(width) + "; height:" + toEms(heightOf(cells, block)) + ';';
 }
 
 std::string borderDeclarations(const CEpubTableInfo& table, const tagCellRange& block) {
@@ -96,12 +101,16 @@ const char* verticalDeclaration(VerticalAlignment alignment) {
     }
 }
 
-void writeCellRuns(COgXmlElement& cell, const CSharedString& text, const CCellStyle& style) {
+/// A run's line is about as high as a reader makes a line of its font, for the cell to align, but never higher than
+/// the cell, which would grow and push the rows below it down.
+void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double cellHeight) {
     for (const RichRun& run : text.runs) {
         if (isCancelled())
             return;
-        cell.add("span", {{"style", fontDeclarations(run.font) + verticalDeclaration(style.alignment.vertical)}})
-            .addText(run.text);
+        std::string style = fontDeclarations(run.font);
+        if (run.font.size > 0)
+            style += "line-height:" + toEms(std::min(cellHeight, kLineHeight * run.font.size), run.font.size) + ';';
+        cell.add("span", {{"style", style}}).addText(run.text);
     }
 }
 
@@ -109,13 +118,14 @@ void writeCell(COgXmlElement& row, const CEpubTableInfo& table, const tagCellRan
     const CCellStyle& style = styleAt(table, block.firstRow, block.firstColumn);
     const std::string declarations = sizeDeclarations(table, block) + borderDeclarations(table, block) +
                                      fillDeclaration(*table.getFill(style.fillIndex)) +
-                                     alignmentDeclarations(style.alignment);
+                                     alignmentDeclarations(style.alignment) +
+                                     verticalDeclaration(style.alignment.vertical);
     COgXmlElement& cell = row.add("td", {{"colspan", onlyIf(block.columnCount() > 1, block.columnCount())},
                                          {"rowspan", onlyIf(rowSpan > 1, rowSpan)},
                                          {"style", declarations}});
     const int stringIndex = table.getCell(block.firstRow, block.firstColumn)->stringIndex;
     if (const CSharedString* text = table.getSharedString(stringIndex))
-        writeCellRuns(cell, *text, style);
+        writeCellRuns(cell, *text, heightOf(table, block));
 }
 
 }  // namespace
@@ -128,14 +138,21 @@ void writeTable(COgXmlElement& parent, const CEpubTableInfo& table) {
     std::string style = "width:" + toEms(table.getTotalColumnWidth()) + ';';
     if (table.getLeft() > 0)
         style += "margin-left:" + toEms(table.getLeft());
+    // The text below starts where the table's block ended, whatever the reader makes of the rows.
+    const std::string blockStyle = table.getHeight() > 0 ? "height:" + toEms(table.getHeight()) + ';' : "";
     COgXmlElement& element =
-        parent.add("div").add("table", {{"border", 0}, {"cellpadding", 0}, {"cellspacing", 0}, {"style", style}});
+        parent.add("div", {{"style", blockStyle}})
+            .add("table", {{"border", 0}, {"cellpadding", 0}, {"cellspacing", 0}, {"style", style}});
     // The first row alone would decide the widths, and share out those of its merged cells evenly.
     for (int column = 0; column < table.getColumnCount(); ++column)
         element.add("col", {{"style", "width:" + toEms(table.getColumn(column)->width) + ';'}});
 
     for (auto row = rows.begin(); row != rows.end(); ++row) {
-        COgXmlElement& rowElement = element.add("tr");
+        // A row is as high as it was, with the rows below it that no cell begins in; without that, rows of spanning
+        // cells alone have no height of their own and the rows below move.
+        const int nextRow = row + 1 == rows.end() ? table.getRowCount() : (row + 1)->row;
+        const tagCellRange band{.firstRow = row->row, .firstColumn = 0, .lastRow = nextRow - 1, .lastColumn = -1};
+        COgXmlElement& rowElement = element.add("tr", {{"style", "height:" + toEms(heightOf(table, band)) + ';'}});
         for (const tagCellRange& block : row->blocks) {
             const auto rowBelow = std::ranges::upper_bound(rows, block.lastRow, {}, &WrittenRow::row);
             writeCell(rowElement, table, block, rowBelow - row);

@@ -31,10 +31,13 @@ std::string escaped(std::string_view text) {
     return domEscape(text, DomReferences::Escape);
 }
 
-std::unique_ptr<CDomElement> newHtml() {
+/// An "html" element with its head, which holds `styleSheet` when there is one.
+std::unique_ptr<CDomElement> newHtml(std::string_view styleSheet = {}) {
     auto html = std::make_unique<CDomElement>("<html>");
-    html->addChildByName("<head>").addChildByName(
-        R"(<meta http-equiv="content-type" content="text/html;charset=UTF-8"/>)");
+    CDomElement& head = html->addChildByName("<head>");
+    head.addChildByName(R"(<meta http-equiv="content-type" content="text/html;charset=UTF-8"/>)");
+    if (!styleSheet.empty())
+        head.addChildByName("<style>").addText(styleSheet, 0, DomForm::Stored);
     return html;
 }
 
@@ -63,6 +66,8 @@ void addSpan(CDomElement& layer, const TextSpan& span, float dpi) {
     if (linked)
         element.addAttribute("href", escaped(viewOf(span.link)), DomForm::Stored);
     element.addAttribute("style", escaped(spanStyle(span, dpi)), DomForm::Stored);
+    // Beside the strut that opens the run, a line break before the text would print as a space.
+    element.setFormat({.inlineText = true});
     element.addText(escaped(utf16ToUtf8(span.text)), 0, DomForm::Stored);
 }
 
@@ -89,7 +94,7 @@ bool CHtmlWriter::writeIndex(const QString& folder, int firstPage) {
 }
 
 void CHtmlWriter::beginPage(int page, bool noBackground, int width, int height, QSize background) {
-    openPage_ = newHtml();
+    openPage_ = newHtml(kRunStyleSheet);
     CDomElement& body = openPage_->addChildByName("<body>");
     if (!noBackground) {
         body.addAttribute("background", backgroundPath(page).toStdString());

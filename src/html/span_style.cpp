@@ -1,72 +1,43 @@
 #include "html/span_style.h"
 
-#include <QStringList>
 #include <algorithm>
-#include <array>
-#include <span>
+#include <cmath>
 
-#include "base/characters.h"
 #include "base/number_text.h"
 #include "base/units.h"
-#include "base/utf8.h"
 
 namespace lumvex {
 namespace {
 
-/// Words that no unquoted family may hold.
-constexpr std::array kReservedWords{"inherit", "initial", "unset", "revert", "revert-layer", "default"};
-/// Words that are a family by themselves, so that no other word may follow them.
-constexpr std::array kGenericFamilies{"serif",     "sans-serif", "monospace", "cursive", "fantasy",
-                                      "system-ui", "math",       "emoji",     "fangsong"};
+constexpr double kLargestPixels = 1e6;     // a size beyond any page, at which a broken one stops
+constexpr double kSmallestSpacing = 0.01;  // in pixels; what is written with fewer digits
 
-bool isOneOf(const QString& word, std::span<const char* const> keywords) {
-    return std::ranges::any_of(
-        keywords, [&](const char* keyword) { return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0; });
+/// A font size in pixels, to a hundredth, between 0 and `kLargestPixels`; 0 for what is no positive number.
+double pixelSize(float points, float dpi) {
+    const double pixels = points * dpi / kPointsPerInch;
+    return pixels > 0 ? std::round(std::min(pixels, kLargestPixels) * 100) / 100 : 0;
 }
 
-bool startsIdentifier(QChar c) {
-    return isAlphaU16(c.unicode()) || c == u'_' || (c.unicode() > 0x7F && c.isLetter());
-}
-
-bool continuesIdentifier(QChar c) {
-    return startsIdentifier(c) || isDigitU16(c.unicode()) || c == u'-';
-}
-
-bool isPlainWord(const QString& word) {
-    return !word.isEmpty() && startsIdentifier(word.front()) && std::ranges::all_of(word, continuesIdentifier) &&
-           !isOneOf(word, kReservedWords);
-}
-
-bool isPlainFamily(const QString& name) {
-    const QStringList words = name.split(' ');
-    return std::all_of(words.begin(), words.end(), isPlainWord) &&
-           (words.size() == 1 || !isOneOf(words.first(), kGenericFamilies));
-}
-
-std::string cssString(std::string_view text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'' || c == '\\' || (isAsciiChar(c) && !isPrintChar(c)))
-            quoted += '\\' + intToString(c, 16) + ' ';
-        else
-            quoted += c;
-    }
-    return quoted + '\'';
+/// A length to a hundredth of a pixel, without trailing zeros: "16.8", "20", "-3.5".
+std::string cssPixels(double pixels) {
+    std::string text = formatFixed(std::round(pixels * 100) / 100, 2);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 }  // namespace
 
-std::string cssFontFamily(const QString& name) {
-    if (name.trimmed().isEmpty())
-        return "sans-serif";
-    return isPlainFamily(name) ? utf16ToUtf8(name) : cssString(utf16ToUtf8(name));
-}
-
 std::string spanStyle(const TextSpan& span, float dpi) {
     const auto color = static_cast<std::uint32_t>(span.red << 16 | span.green << 8 | span.blue);
-    const int pixelSize = std::max(fontSizeInUnits(span.fontSize, dpi, kPointsPerInch), 0);
+    const double size = pixelSize(span.fontSize, dpi);
 
-    std::string style = "position:absolute; top:" + intToString(span.box.top) +
+    // The run's text has no line height, and the strut that the page's style sheet puts before it is one em high,
+    // so the run's line starts one em above the baseline and the baseline lands on the PDF's whatever the ascent of
+    // the font that the browser finds.
+    const int baseline = span.box.top + span.ascent;
+    std::string style = "position:absolute; top:" + cssPixels(baseline - size) +
                         "px; left:" + intToString(span.box.left) + "px; color:#" + formatHex(color, 6) + "; font:";
     if (span.italic)
         style += "italic ";
@@ -74,7 +45,11 @@ std::string spanStyle(const TextSpan& span, float dpi) {
         style += "small-caps ";
     if (span.bold)
         style += "bold ";
-    style += intToString(pixelSize) + "px " + cssFontFamily(span.fontName);
+    style += cssPixels(size) + "px/0 " + cssFontFamilies(span.fontName, span.generic);
+    const double spacing =
+        letterSpacingFor(span.box.width(), span.text, size, span.generic == GenericFamily::Monospace);
+    if (std::abs(spacing) >= kSmallestSpacing)
+        style += "; letter-spacing:" + cssPixels(spacing) + "px";
     if (span.underline)
         style += "; text-decoration:underline";
     return style;

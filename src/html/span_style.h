@@ -3,15 +3,17 @@
 #include <QString>
 #include <string>
 
+#include "base/css_font.h"
 #include "page/text_line.h"
 
 namespace lumvex {
 
-/// The CSS declarations that place and style `span`, whose box is in pixels at `dpi`.
-std::string spanStyle(const TextSpan& span, float dpi);
+/// The rule that a page holding runs styled by `spanStyle` needs in its head: it opens every run with a strut.
+constexpr const char* kRunStyleSheet =
+    R"(div span:before, div a:before { content: ""; display: inline-block; height: 1em })";
 
-/// `name` as a CSS font family. A name that CSS reads as it stands is kept, any other is quoted and escaped, and an
-/// empty one becomes a generic family. So no name can add a declaration or void the one it is in.
-std::string cssFontFamily(const QString& name);
+/// The CSS declarations that place and style `span`, whose box is in pixels at `dpi`. Its baseline lands
+/// `span.ascent` below the top of its box, in any font, once the page holds `kRunStyleSheet`.
+std::string spanStyle(const TextSpan& span, float dpi);
 
 }  // namespace lumvex

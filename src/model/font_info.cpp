@@ -12,7 +12,8 @@ CFontInfo fontOf(const TextSpan& span) {
     return {.name = span.fontName,
             .size = span.fontSize,
             .color = Bgr{span.red} | Bgr{span.green} << 8 | Bgr{span.blue} << 16,
-            .flags = {.bold = span.bold, .italic = span.italic, .underline = span.underline}};
+            .flags = {.bold = span.bold, .italic = span.italic, .underline = span.underline},
+            .generic = span.generic};
 }
 
 uint qHash(const CFontInfo& font) {

@@ -26,6 +26,7 @@ struct CFontInfo {
     float size = 0;  ///< in points
     Bgr color = 0;
     FontFlags flags{};
+    GenericFamily generic = GenericFamily::SansSerif;  ///< what a reader without the font shows instead
 
     void set(const QString& newName, float newSize, Bgr newColor, FontFlags newFlags = {});
 

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <cstdint>
 
+#include "base/css_font.h"
 #include "page/pixel_box.h"
 
 namespace lumvex {
@@ -24,7 +25,8 @@ struct TextSpan {
     /// One box for each UTF-16 unit of `text`. They stay in page pixels when the span moves into a block or a frame.
     QVector<PixelBox> charBoxes{};
     QString fontName{};
-    float fontSize = 0;  ///< in points
+    GenericFamily generic = GenericFamily::SansSerif;  ///< what stands in for the font where it is missing
+    float fontSize = 0;                                ///< in points
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -33,6 +35,7 @@ struct TextSpan {
     uint8_t green = 0;
     uint8_t blue = 0;
     QByteArray link{};  ///< a URI, or empty
+    int ascent = 0;     ///< how far the baseline lies below the top of `box`
     TextMark mark = TextMark::Live;
 
     int charCount() const { return text.size(); }

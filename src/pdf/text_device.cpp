@@ -94,6 +94,11 @@ FontMetrics metricsOf(fz_context* context, fz_font* font) {
     return metrics;
 }
 
+float ascentShare(const FontMetrics& metrics) {
+    const float height = metrics.ascender - metrics.descender;
+    return height > 0 ? std::clamp(metrics.ascender / height, 0.f, 1.f) : 1;
+}
+
 fz_point scaled(fz_point vector, float factor) {
     return {vector.x * factor, vector.y * factor};
 }
@@ -146,7 +151,7 @@ private:
         for (const fz_text_span* span = text.head; span; span = span->next) {
             const FontMetrics& metrics = metricsFor(span->font);
             const float size = metrics.em * fz_matrix_expansion(fz_concat(span->trm, ctm));
-            extractSpan(*span, ctm, metrics, fz_lookup_text_style(*span, size, color));
+            extractSpan(*span, ctm, metrics, fz_lookup_text_style(*span, size, metrics, color));
         }
     }
 
@@ -157,8 +162,14 @@ private:
                                        : metrics_.emplace(font, metricsOf(context_, font)).first->second;
     }
 
+    FontKind kindOf(const fz_font& font) const {
+        if (const std::optional<FontKind> described = sheet_->fontKinds.find(&font))
+            return *described;
+        return {.fixedPitch = font.flags.is_mono != 0, .serif = font.flags.is_serif != 0};
+    }
+
     /// Without a colour, a style of any colour will do.
-    const fz_text_style& fz_lookup_text_style(const fz_text_span& span, float size,
+    const fz_text_style& fz_lookup_text_style(const fz_text_span& span, float size, const FontMetrics& metrics,
                                               const std::optional<RgbaColor>& color) {
         const int wmode = span.wmode;
         std::deque<fz_text_style>& styles = sheet_->styles;
@@ -172,7 +183,9 @@ private:
                                                  .font = FontHandle::from(context_, fz_keep_font, span.font),
                                                  .size = size,
                                                  .wmode = wmode,
-                                                 .color = color.value_or(RgbaColor{})});
+                                                 .color = color.value_or(RgbaColor{}),
+                                                 .ascentShare = ascentShare(metrics),
+                                                 .kind = kindOf(*span.font)});
     }
 
     void extractSpan(const fz_text_span& span, const fz_matrix& ctm, const FontMetrics& metrics,

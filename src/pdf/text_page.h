@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pdf/color.h"
+#include "pdf/font_kinds.h"
 #include "pdf/handles.h"
 
 // The text of a page as the text device collects it. Boxes and sizes are in that device's space.
@@ -16,11 +17,14 @@ struct fz_text_style {
     float size = 1;
     int wmode = 0;  ///< 0 horizontal, 1 vertical
     RgbaColor color{};
+    float ascentShare = 1;  ///< the part of a glyph's box, from its top, that lies above the baseline
+    FontKind kind{};        ///< from the font's descriptor where the page has one, else from the face
 };
 
 /// The styles of a page in order of creation. They keep their addresses.
 struct fz_text_sheet {
     std::deque<fz_text_style> styles{};
+    PageFontKinds fontKinds{};  ///< of the page whose text the sheet styles
 };
 
 struct fz_text_char {

@@ -1,5 +1,6 @@
 #include "service/font_names.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -59,7 +60,8 @@ enum class StyleKind : uint8_t {
 struct StyleWord {
     std::string_view text;  ///< in lower case
     StyleKind kind;
-    bool isBold = false;  ///< a weight of semibold or more; for a modifier, when nothing that it modifies follows
+    bool isBold = false;    ///< a weight of semibold or more; for a modifier, when nothing that it modifies follows
+    bool isItalic = false;  ///< a slant
 };
 
 using enum StyleKind;
@@ -78,7 +80,8 @@ constexpr StyleWord kStyleWords[] = {
     {"semi", Modifier, true}, {"demi", Modifier, true}, {"dem", Modifier, true}, {"extra", Modifier},
     {"ultra", Modifier},
     {"condensed", Width}, {"cond", Width}, {"cn", Width}, {"narrow", Width}, {"extended", Width}, {"ext", Width},
-    {"italic", Other}, {"ital", Other}, {"it", Other}, {"oblique", Other}, {"obli", Other}, {"obl", Other},
+    {"italic", Other, false, true}, {"ital", Other, false, true}, {"it", Other, false, true},
+    {"oblique", Other, false, true}, {"obli", Other, false, true}, {"obl", Other, false, true},
     {"outline", Other}, {"ou", Other},
 };
 // clang-format on
@@ -128,6 +131,14 @@ bool saysBold(const QString& suffix) {
     return words && namesBoldWeight(*words);
 }
 
+/// Whether a style suffix, in lower case, says italic: in so many words, or by a slant such as "It" or "Obl".
+bool saysItalic(const QString& suffix) {
+    if (suffix.contains("italic"))
+        return true;
+    const auto words = splitIntoStyleWords(suffix.toStdString());
+    return words && std::ranges::any_of(*words, &StyleWord::isItalic);
+}
+
 MappedFont parseFontName(QString name, const FontFamilies& families) {
     if (chopEnding(name, "+FPEF"))
         return {.family = name};
@@ -146,7 +157,7 @@ MappedFont parseFontName(QString name, const FontFamilies& families) {
             if (!isStyleSuffix(separator, style))
                 continue;
             font.bold |= saysBold(style);
-            font.italic |= style.contains("italic");
+            font.italic |= saysItalic(style);
             name.truncate(at);
         }
     }

@@ -32,6 +32,7 @@ public:
           pictureMatrix_(pictureMatrix),
           pictureScissor_(fz_pixmap_bbox(context_, &pixmap)),
           list_(recordPage(data.page)),
+          sheet_{.fontKinds = PageFontKinds(data.page)},
           textPage_{.mediabox = boundPage(data.page)},
           device_(fz_new_split_device(context_, &sheet_, &textPage_, pixmap)) {}
 

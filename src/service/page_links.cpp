@@ -1,15 +1,51 @@
 #include "service/page_links.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/job_state.h"
 #include "base/link_targets.h"
 
 namespace lumvex {
 namespace {
 
-bool hasCornerIn(const PixelBox& box, const PixelBox& area) {
-    const auto across = [&](int x) { return x >= area.left && x <= area.right; };
-    const auto down = [&](int y) { return y >= area.top && y <= area.bottom; };
-    return (across(box.left) || across(box.right)) && (down(box.top) || down(box.bottom));
+/// The first link whose rectangle covers a character: it holds half of the character's width and height or more.
+const QByteArray* linkOver(const PixelBox& character, const QList<WebLink>& links) {
+    const auto coversHalf = [](int start, int end, int linkStart, int linkEnd) {
+        const int overlap = std::min(end, linkEnd) - std::max(start, linkStart);
+        return overlap >= 0 && 2 * overlap >= end - start;
+    };
+    for (const WebLink& link : links) {
+        if (coversHalf(character.left, character.right, link.box.left, link.box.right) &&
+            coversHalf(character.top, character.bottom, link.box.top, link.box.bottom))
+            return &link.uri;
+    }
+    return nullptr;
+}
+
+/// `span` cut where the link over its characters changes, each part with the characters' own extent.
+void appendLinkedParts(const TextSpan& span, const QList<WebLink>& links, QList<TextSpan>& parts) {
+    const QVector<PixelBox>& boxes = span.charBoxes;
+    if (boxes.size() != span.text.size() || boxes.isEmpty()) {
+        const QByteArray* link = linkOver(span.box, links);
+        parts.append(span);
+        parts.last().link = link ? *link : QByteArray();
+        return;
+    }
+    for (int start = 0; start < boxes.size();) {
+        const QByteArray* link = linkOver(boxes[start], links);
+        int end = start + 1;
+        while (end < boxes.size() && linkOver(boxes[end], links) == link)
+            ++end;
+        TextSpan part = span;
+        part.text = span.text.mid(start, end - start);
+        part.charBoxes = boxes.mid(start, end - start);
+        if (start > 0 || end < boxes.size())
+            part.box = {boxes[start].left, span.box.top, boxes[end - 1].right, span.box.bottom};
+        part.link = link ? *link : QByteArray();
+        parts.append(std::move(part));
+        start = end;
+    }
 }
 
 }  // namespace
@@ -30,16 +66,15 @@ QList<WebLink> loadWebLinks(const PageHandle& page, float dpi) {
 }
 
 void attachLinks(TextLine& line, const QList<WebLink>& links) {
-    for (TextSpan& span : line.spans) {
-        for (const WebLink& link : links) {
-            if (isCancelled())
-                return;
-            if (hasCornerIn(link.box, span.box) || hasCornerIn(span.box, link.box)) {
-                span.link = link.uri;
-                return;
-            }
-        }
+    if (links.isEmpty())
+        return;
+    QList<TextSpan> spans;
+    for (const TextSpan& span : std::as_const(line.spans)) {
+        if (isCancelled())
+            return;
+        appendLinkedParts(span, links, spans);
     }
+    line.spans = std::move(spans);
 }
 
 }  // namespace lumvex

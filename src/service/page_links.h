@@ -17,8 +17,8 @@ struct WebLink {
 /// open a local file or run a script are left out. Throws `PdfError`.
 QList<WebLink> loadWebLinks(const PageHandle& page, float dpi);
 
-/// Gives the line's first span that a link touches the URI of the first such link. A line gets one link at most. A
-/// cancelled job may leave the line without it.
+/// Gives each character that a link's rectangle covers the URI of the first such link, cutting a span where that
+/// changes, so that a link holds no word beside it. A cancelled job may leave the line as it was.
 void attachLinks(TextLine& line, const QList<WebLink>& links);
 
 }  // namespace lumvex

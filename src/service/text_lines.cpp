@@ -43,6 +43,12 @@ void appendCharacter(TextSpan& span, int code, const PixelBox& box) {
     span.charBoxes << box;
 }
 
+GenericFamily genericFamilyOf(const FontKind& kind) {
+    if (kind.fixedPitch)
+        return GenericFamily::Monospace;
+    return kind.serif ? GenericFamily::Serif : GenericFamily::SansSerif;
+}
+
 class SpanBuilder {
 public:
     SpanBuilder(const fz_rect& pageBox, const TextLineOptions& options)
@@ -71,6 +77,7 @@ public:
         if (span.text.isEmpty() || !extentWithoutSpaces)
             return std::nullopt;
         span.box = {extent->left, extentWithoutSpaces->top, extent->right, extentWithoutSpaces->bottom};
+        span.ascent = static_cast<int>(std::lround(span.box.height() * source.style->ascentShare));
         return span;
     }
 
@@ -104,6 +111,7 @@ private:
         if (isNew) {
             const MappedFont font = mapFontName(QString::fromUtf8(style.font->name), FontFamilies::installed());
             entry->second = {.fontName = font.family,
+                             .generic = genericFamilyOf(style.kind),
                              .fontSize = pointSize(style),
                              .bold = font.bold || style.font->flags.fake_bold,
                              .italic = font.italic || style.font->flags.fake_italic,

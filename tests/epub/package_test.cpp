@@ -86,6 +86,8 @@ TEST_F(EpubPackage, OpensWithTheBytesThatReadersLookFor) {
     EXPECT_EQ(test::readFile(target).substr(30, 28), "mimetypeapplication/epub+zip");
     EXPECT_THAT(archive.bytes("OPS/css/style.css"), StartsWith("body {\nfont-family:\"cnepub\", serif;"));
     EXPECT_THAT(archive.bytes("OPS/css/style.css"), testing::Not(testing::HasSubstr("url(")));
+    // Runs of one line share its baseline, as they did in the PDF.
+    EXPECT_THAT(archive.bytes("OPS/css/style.css"), testing::Not(testing::HasSubstr("vertical-align")));
     EXPECT_EQ(archive.bytes("META-INF/container.xml").size(), 240u);
     EXPECT_THAT(archive.bytes("OPS/zo.ncx"), testing::ContainsRegex("^<\\?xml[^>]*>\r\n<!DOCTYPE ncx\n[^>]{85}><ncx "));
     EXPECT_THAT(archive.bytes("OPS/page-001.html"), StartsWith("<html "));

@@ -15,8 +15,8 @@ TEST_F(EpubPage, PlacesPicturesBehindOrAboveTheTextAndSkipsThoseWithoutAFile) {
     const test::Xml page = savePage();
 
     EXPECT_EQ(page.all("//div/@style"),
-              (Strings{"position:absolute; top:0.000000em; left:0.000000em; padding-top:6px; z-index:-1;",
-                       "position:absolute; top:3.000000em; left:2.250000em; padding-top:6px; z-index:10000;"}));
+              (Strings{"position:absolute; top:0.000000em; left:0.000000em; z-index:-1;",
+                       "position:absolute; top:3.000000em; left:2.250000em; z-index:10000;"}));
     EXPECT_EQ(page.all("//img/@style"), (Strings{"width:37.187500em;height:52.625000em;min-height:52.625000em;",
                                                  "width:3.000000em;height:6.000000em;min-height:6.000000em;"}));
 }
@@ -40,17 +40,49 @@ TEST_F(EpubPage, StylesRunsAndPadsThemInEmsOfTheirOwnSize) {
     styled.fontSize = 12;
     styled.bold = styled.italic = styled.underline = true;
     styled.red = 255;
+    styled.fontName = "Times New Roman";
+    styled.generic = GenericFamily::Serif;
     TextSpan sizeless = spanOf("c", {300, 0, 400, 50});
     sizeless.fontSize = 0;
     writer.addFlowText({lineOf({styled, spanOf("b", {90, 0, 200, 50}), sizeless})}, {{.lineIndex = 0}}, {}, true);
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("//span"), (Strings{"<a>", "b", "c"}));
-    EXPECT_EQ(page.all("//span/@style"),
-              (Strings{"text-decoration:underline;font-style: italic;font-weight: bold;font-size:0.750000em;"
-                       "color:#FF0000;padding-left:0.500000em;vertical-align: top;",
-                       "font-size:0.625000em;color:#000000;vertical-align: top;",
-                       "font-size:0.000000em;color:#000000;vertical-align: top;"}));
+    EXPECT_EQ(page.all("//p/span[position() > 1]"), (Strings{"<a>", "b", "c"}));
+    EXPECT_EQ(page.all("//p/span[position() > 1]/@style"),
+              (Strings{"text-decoration:underline;font-style: italic;font-weight: bold;font-family:Times New Roman, "
+                       "serif;font-size:0.750000em;color:#FF0000;padding-left:0.500000em;display:inline-block;"
+                       "min-width:1.500000em;",
+                       "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;display:inline-block;"
+                       "min-width:2.640000em;",
+                       "font-family:Arial, sans-serif;font-size:0.000000em;color:#000000;"}));
+}
+
+TEST_F(EpubPage, PutsTheRunsOfAParagraphOnTheirOwnBaselines) {
+    // At 300 dpi: a line whose baseline lies at 350 px, with a run of 5 pt whose box starts 10 px higher, at the
+    // paragraph's top, and whose baseline stands 25 px (6 pt) higher, and a monospaced run of 4 characters in 10 pt
+    // that takes 120 px.
+    TextSpan word = spanOf("word", {0, 300, 100, 360});
+    word.ascent = 50;
+    TextSpan raised = spanOf("2", {100, 290, 110, 320});
+    raised.fontSize = 5;
+    raised.ascent = 35;
+    TextSpan code = spanOf("code", {110, 300, 230, 360});
+    code.generic = GenericFamily::Monospace;
+    code.ascent = 50;
+    writer.addFlowText({lineOf({word, raised, code})}, {{.lineIndex = 0}}, {}, true);
+    const test::Xml page = savePage();
+
+    // The strut reaches 60 px (14.4 pt) below the paragraph's top and the style sheet's lift of 16 pt above it, so
+    // the line, whose text has no height of its own, begins 16 pt above the paragraph and its baseline lies 14.4 pt
+    // below.
+    EXPECT_EQ(page.text("//p[span][1]/span[1]/@style"), "display:inline-block;height:1.900000em;");
+    EXPECT_EQ(page.text("//p[span][1]/span[1]"), "");
+    const Strings styles = page.all("//p[span][1]/span[position() > 1]/@style");
+    ASSERT_EQ(styles.size(), 3u);
+    EXPECT_THAT(styles[0], testing::Not(testing::HasSubstr("vertical-align")));
+    EXPECT_THAT(styles[1], testing::HasSubstr("vertical-align:1.200000em;"));  // 6 pt in ems of 5 pt
+    // 7.2 pt a character, where the usual monospaced faces take 0.6 of 10 pt.
+    EXPECT_THAT(styles[2], testing::HasSubstr("letter-spacing:0.120000em;"));
 }
 
 TEST_F(EpubPage, ATextBoxMeasuresFromItsOwnCorner) {
@@ -59,8 +91,7 @@ TEST_F(EpubPage, ATextBoxMeasuresFromItsOwnCorner) {
     writer.addTextFrame({lineOf("boxed", {0, 100, 200, 150})}, {{.lineIndex = 0}}, {36, 48, 200, 400});
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("//div/@style"),
-              Strings{"position:absolute; top:3.000000em; left:2.250000em; padding-top:6px; z-index:20000;"});
+    EXPECT_EQ(page.all("//div/@style"), Strings{"position:absolute; top:3.000000em; left:2.250000em; z-index:20000;"});
     EXPECT_EQ(page.all("//div/p/@style"), (Strings{"height:1.500000em;", "height:0.750000em;"}));
     EXPECT_EQ(page.text("//div/p[2]"), "boxed");
 }

@@ -30,10 +30,14 @@ TEST_F(EpubTable, AlignsTextInCellsBesideTheMargin) {
     EXPECT_EQ(page.all("//td"), (Strings{"indented", "centred", ""}));
     EXPECT_EQ(
         page.all("//td/@style"),
-        (Strings{"width:3.000000em; height:3.000000em;text-align:left;padding:0em 0em 0em 0.750000em;",
-                 "width:3.000000em; height:3.000000em;text-align:center;", "width:3.000000em; height:3.000000em;"}));
-    EXPECT_EQ(page.all("//span/@style"), (Strings{"font-size:0.625000em;color:#000000;vertical-align:top;",
-                                                  "font-size:0.625000em;color:#000000;vertical-align:middle;"}));
+        (Strings{
+            "width:3.000000em; height:3.000000em;text-align:left;padding:0em 0em 0em 0.750000em;vertical-align:top;",
+            "width:3.000000em; height:3.000000em;text-align:center;vertical-align:middle;",
+            "width:3.000000em; height:3.000000em;vertical-align:middle;"}));
+    // A cell aligns a line about as high as the reader's, but no higher than the cell.
+    EXPECT_EQ(page.all("//span/@style"),
+              (Strings{"font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;line-height:1.150000em;",
+                       "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;line-height:1.150000em;"}));
 }
 
 TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
@@ -45,7 +49,20 @@ TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
     EXPECT_EQ(page.all("//tr[1]/td[1]/@*"),
               (Strings{"2", "2",
                        "width:6.000000em; height:6.000000em;border-top:1px solid #000002;border-left:1px solid #000001;"
-                       "border-bottom:1px solid #000004;border-right:1px solid #000003;text-align:left;"}));
+                       "border-bottom:1px solid #000004;border-right:1px solid #000003;text-align:left;"
+                       "vertical-align:middle;"}));
+}
+
+TEST_F(EpubTable, EveryRowKeepsItsHeightWithTheRowsThatNoCellBeginsIn) {
+    const test::Xml page = saveTable(4, 2,
+                                     {{.extraRows = 2},
+                                      {.column = 1, .extraRows = 1},
+                                      {.column = 1, .row = 2},
+                                      {.row = 3},
+                                      {.column = 1, .row = 3}});
+
+    EXPECT_EQ(page.all("//tr/@style"), (Strings{"height:6.000000em;", "height:3.000000em;", "height:3.000000em;"}));
+    EXPECT_EQ(page.all("//td/@rowspan"), (Strings{"2"}));
 }
 
 TEST_F(EpubTable, HoldsCellsToTheSizesOfTheGrid) {

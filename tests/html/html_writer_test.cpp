@@ -11,14 +11,16 @@ namespace lumvex {
 namespace {
 
 using testing::ElementsAre;
-using testing::EndsWith;
+using testing::HasSubstr;
 
-/// A whole file, from the lines that follow its head.
-std::string htmlFile(std::initializer_list<std::string_view> lines) {
+/// A whole file, from the lines that follow its head; a page's head also holds the style sheet of its runs.
+std::string htmlFile(std::initializer_list<std::string_view> lines, bool isPage = false) {
     std::string text =
         "<html>\r\n\t<head>\r\n"
-        "\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=UTF-8\"/>\r\n"
-        "\t</head>\r\n";
+        "\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=UTF-8\"/>\r\n";
+    if (isPage)
+        text.append("\t\t<style>\r\n\t\t\t").append(kRunStyleSheet).append("\r\n\t\t</style>\r\n");
+    text += "\t</head>\r\n";
     for (const std::string_view line : lines)
         text.append(line).append("\r\n");
     return text + "</html>\r\n";
@@ -53,32 +55,33 @@ TEST_F(HtmlWriter, PlacesSpansOverTheBackground) {
                            .italic = true,
                            .red = 0x1F,
                            .green = 0x4E,
-                           .blue = 0x79};
+                           .blue = 0x79,
+                           .ascent = 14};
     const TextSpan link{.box = {300, 120},
                         .text = "Salt & Pepper",
                         .fontName = "Times New Roman",
+                        .generic = GenericFamily::Serif,
                         .fontSize = 12,
                         .underline = true,
-                        .link = "notes.html"};
+                        .link = "notes.html",
+                        .ascent = 16};
     writer.beginPage(3, false, 1020, 1320);
     writer.addLine({.spans = {heading, link}}, 120);
     ASSERT_TRUE(writer.endPage(3, dir.path()));
 
     EXPECT_EQ(file("page00003.html"),
-              htmlFile({
-                  "\t<body background=\"bgimg/bg00003.jpg\" style=\"background-repeat:no-repeat;\">",
-                  "\t\t<div style=\"width:1020px;height:1320px;\">",
-                  "\t\t\t<span style=\"position:absolute; top:120px; left:96px; color:#1F4E79; "
-                  "font:italic bold 17px Arial\">",
-                  "\t\t\t\tChapter 1",
-                  "\t\t\t</span>",
-                  "\t\t\t<a href=\"notes.html\" style=\"position:absolute; top:120px; left:300px; color:#000000; "
-                  "font:20px Times New Roman; text-decoration:underline\">",
-                  "\t\t\t\tSalt &amp; Pepper",
-                  "\t\t\t</a>",
-                  "\t\t</div>",
-                  "\t</body>",
-              }));
+              htmlFile(
+                  {
+                      "\t<body background=\"bgimg/bg00003.jpg\" style=\"background-repeat:no-repeat;\">",
+                      "\t\t<div style=\"width:1020px;height:1320px;\">",
+                      "\t\t\t<span style=\"position:absolute; top:116.5px; left:96px; color:#1F4E79; "
+                      "font:italic bold 17.5px/0 Arial, sans-serif\">Chapter 1</span>",
+                      "\t\t\t<a href=\"notes.html\" style=\"position:absolute; top:116px; left:300px; color:#000000; "
+                      "font:20px/0 Times New Roman, serif; text-decoration:underline\">Salt &amp; Pepper</a>",
+                      "\t\t</div>",
+                      "\t</body>",
+                  },
+                  true));
 }
 
 TEST_F(HtmlWriter, FramesTheFirstPageAndListsThoseOfThisJobThatWereEnded) {
@@ -95,7 +98,7 @@ TEST_F(HtmlWriter, FramesTheFirstPageAndListsThoseOfThisJobThatWereEnded) {
                   "\t\t<frame name=\"menu\" src=\"paging.html\" noresize=\"noresize\"/>",
                   "\t\t<frame name=\"content\" src=\"page00003.html\" noresize=\"noresize\"/>", "\t</frameset>"}));
     EXPECT_EQ(file("page00003.html"),
-              htmlFile({"\t<body>", "\t\t<div style=\"width:10px;height:20px;\"/>", "\t</body>"}));
+              htmlFile({"\t<body>", "\t\t<div style=\"width:10px;height:20px;\"/>", "\t</body>"}, true));
     EXPECT_EQ(file("paging.html"),
               htmlFile({"\t<body>", "\t\t<p>", "\t\t\t<a href=\"page00003.html\" target=\"content\">", "\t\t\t\tPage 3",
                         "\t\t\t</a>", "\t\t</p>", "\t</body>"}));
@@ -123,9 +126,9 @@ TEST_F(HtmlWriter, ReportsEveryFileThatCannotBeWritten) {
 TEST_F(HtmlWriter, NothingFromThePdfIsReadAsMarkup) {
     const test::Xml page =
         pageWith({.text = "<b>&#169;😀", .fontName = "\"&#39;", .link = "java&#115;cript:alert(1)\"&x"});
-    EXPECT_EQ(page.text("//a"), "\n\t\t\t\t<b>&#169;😀\n\t\t\t");
+    EXPECT_EQ(page.text("//a"), "<b>&#169;😀");
     EXPECT_EQ(page.text("//a/@href"), "java&#115;cript:alert(1)\"&x");
-    EXPECT_THAT(page.text("//a/@style"), EndsWith("px '\"&#39;'"));
+    EXPECT_THAT(page.text("//a/@style"), HasSubstr("px/0 '\"&#39;', Arial, sans-serif"));
 }
 
 TEST_F(HtmlWriter, OnlyTheKeptSchemesAndRelativeLinksBecomeAnchors) {
@@ -155,12 +158,63 @@ TEST(SpanStyle, AFontNameCannotAddToOrVoidTheRule) {
         EXPECT_EQ(cssFontFamily(name), family);
 }
 
-TEST(SpanStyle, TheSizeIsWholePixelsAndNeverNegative) {
-    const std::pair<float, std::string> cases[] = {{8, "13"},  {11.997f, "20"}, {0.5f, "0"},
-                                                   {-12, "0"}, {NAN, "0"},      {1e30f, "2147483647"}};
+TEST(SpanStyle, TheSizeKeepsHundredthsOfAPixelAndIsNeverNegative) {
+    const std::pair<float, std::string> cases[] = {{8, "13.33"}, {11.997f, "20"}, {10.08f, "16.8"},  {0.5f, "0.83"},
+                                                   {-12, "0"},   {NAN, "0"},      {1e30f, "1000000"}};
     for (const auto& [points, pixels] : cases) {
         EXPECT_THAT(spanStyle({.fontName = "A", .fontSize = points, .bold = true, .smallCaps = true}, 120),
-                    EndsWith("font:small-caps bold " + pixels + "px A"));
+                    HasSubstr("font:small-caps bold " + pixels + "px/0 A, Arial, sans-serif"));
+    }
+}
+
+TEST(SpanStyle, ARunStartsOneEmAboveItsBaselineWhichTheStrutHolds) {
+    // The strut is one em high, and the text has no line height that could lift the line's top above it.
+    EXPECT_THAT(kRunStyleSheet, HasSubstr("display: inline-block; height: 1em"));
+    const std::tuple<int, int, float, const char*> cases[] = {
+        {100, 14, 12, "top:94px;"},       // 20 px over a baseline at 114
+        {100, 14, 10.5f, "top:96.5px;"},  // 17.5 px
+        {3, 5, 12, "top:-12px;"},         // a run at the page's top edge starts above it
+        {40, 0, 0, "top:40px;"},
+    };
+    for (const auto& [top, ascent, points, expected] : cases) {
+        const std::string style = spanStyle({.box = {0, top}, .fontSize = points, .ascent = ascent}, 120);
+        EXPECT_THAT(style, HasSubstr(expected)) << points;
+        EXPECT_THAT(style, HasSubstr("px/0 ")) << points;
+    }
+}
+
+TEST(SpanStyle, NamesAFallbackOfTheKindOfTheFont) {
+    const std::tuple<const char*, GenericFamily, const char*> cases[] = {
+        {"Courier New", GenericFamily::Monospace, "px/0 Courier New, monospace"},
+        {"Georgia", GenericFamily::Serif, "px/0 Georgia, Times New Roman, serif"},
+        {"Wingdings 2", GenericFamily::SansSerif, "px/0 'Wingdings 2', Arial, sans-serif"},
+        {"arial", GenericFamily::SansSerif, "px/0 Arial, sans-serif"},
+        {"", GenericFamily::Serif, "px/0 Times New Roman, serif"},
+    };
+    for (const auto& [name, generic, font] : cases)
+        EXPECT_THAT(spanStyle({.fontName = name, .generic = generic, .fontSize = 9}, 120), HasSubstr(font)) << name;
+}
+
+TEST(SpanStyle, ARunKeepsThePitchThatItHadWhereTheReadersFacesHaveAKnownOne) {
+    // 12 points are 20 px at 120 dpi, where the usual monospaced faces advance 12 px a Latin character and every
+    // face 20 px an ideograph.
+    const std::tuple<const char*, int, GenericFamily, const char*> cases[] = {
+        {"0123456789", 105, GenericFamily::Monospace, "letter-spacing:-1.5px"},  // as in narrow faces
+        {"0123456789", 130, GenericFamily::Monospace, "letter-spacing:1px"},
+        {"0123456789", 120, GenericFamily::Monospace, nullptr},
+        {"0123456789", 105, GenericFamily::Serif, nullptr},  // a proportional face has no pitch to keep
+        {"価格付け", 76, GenericFamily::Serif, "letter-spacing:-1px"},
+        {"価格付け,", 76, GenericFamily::Serif, nullptr},
+        {"価格付け,", 84, GenericFamily::Monospace, "letter-spacing:-1.6px"},
+        {"a→b", 10, GenericFamily::Monospace, nullptr},  // an arrow has no known width
+    };
+    for (const auto& [text, width, generic, spacing] : cases) {
+        const std::string style = spanStyle(
+            {.box = {0, 0, width, 20}, .text = QString::fromUtf8(text), .generic = generic, .fontSize = 12}, 120);
+        if (spacing)
+            EXPECT_THAT(style, HasSubstr(spacing)) << text;
+        else
+            EXPECT_THAT(style, testing::Not(HasSubstr("letter-spacing"))) << text;
     }
 }
 

@@ -58,12 +58,38 @@ TEST(PageText, BecomesStyledSpansInPixelsAndLeavesTheBackground) {
     EXPECT_FLOAT_EQ(spans[1].fontSize, 11.7);
     EXPECT_EQ(std::tuple(spans[1].red, spans[1].green, spans[1].blue), std::tuple(255, 128, 0));
     EXPECT_TRUE(spans[1].bold && !spans[1].italic && spans[2].italic && !spans[2].bold);
+    EXPECT_THAT((std::vector{spans[0].generic, spans[1].generic, spans[2].generic}),
+                ElementsAre(GenericFamily::Monospace, GenericFamily::SansSerif, GenericFamily::Serif));
+    // The text stands on y = 128 pt of a page 200 pt high, which is 300 pixels from its top.
+    for (const TextSpan& span : spans)
+        EXPECT_NEAR(span.box.top + span.ascent, 300, 1) << span.text.toStdString();
 
     const ExtractedPage stacked(content, {.integerFontSizes = true, .yOffset = 3300});
     const QList<TextSpan>& moved = stacked.data.lines[0].spans;
     EXPECT_EQ(moved[0].box, box.translated(0, 3300));
     EXPECT_EQ(moved[0].charBoxes[1], spans[0].charBoxes[1].translated(0, 3300));
     EXPECT_EQ(std::tuple(moved[0].fontSize, moved[1].fontSize, moved[2].fontSize), std::tuple(12, 11, 7));
+}
+
+TEST(PageText, TakesTheKindOfFaceFromTheFontDescriptorWhereItSaysOne) {
+    const auto font = [](const char* name, int flags) {
+        return std::string("<</Type/Font/Subtype/TrueType/BaseFont/") + name +
+               "/FontDescriptor<</Type/FontDescriptor/FontName/" + name + "/Flags " + std::to_string(flags) + ">>>>";
+    };
+    PdfBuilder builder;
+    const std::string form =
+        builder.addStream("/Subtype/Form/BBox[0 0 300 200]/Resources<</Font<</F9 " + font("Helvetica", 2) + ">>>>",
+                          "BT /F9 10 Tf 20 60 Td (c) Tj ET");
+    builder.addPage({.content = "BT /F5 10 Tf 20 100 Td (a) Tj /F6 10 Tf (b) Tj ET /Fm1 Do",
+                     .resources = "/XObject<</Fm1 " + form + ">>",
+                     .fonts = "/F5 " + font("Courier", 34) + "/F6 " + font("Times-Roman", 33)});
+    const ExtractedPage page(builder, {.dpi = 72});
+    ASSERT_THAT(textsOf(page.data.lines), ElementsAre("a|b", "c"));
+
+    // The flags hold over the names, in the page's forms too.
+    const QList<TextSpan>& spans = page.data.lines[0].spans;
+    EXPECT_THAT((std::vector{spans[0].generic, spans[1].generic, page.data.lines[1].spans[0].generic}),
+                ElementsAre(GenericFamily::Serif, GenericFamily::Monospace, GenericFamily::Serif));
 }
 
 TEST(PageText, LosesOnlyWhatDoesNotShow) {
@@ -209,20 +235,28 @@ TEST(PageLinks, AreThoseOfTheKeptSchemesOnly) {
                             testing::FieldsAre(PixelBox{120, 120, 121, 167}, "tel:+49-30-1234")));
 }
 
-TEST(PageLinks, GoToTheFirstSpanOfALineThatOneTouches) {
+TEST(PageLinks, WrapOnlyTheCharactersThatTheirRectanglesCover) {
     const auto linksFor = [](const QList<WebLink>& links) {
-        TextLine line =
-            lineOf({spanOf("a", {0, 10, 40, 30}), spanOf("b", {50, 10, 90, 30}), spanOf("c", {100, 10, 140, 30})});
+        TextLine line = lineOf({spanOf("abcd", {0, 10, 40, 30}), spanOf("efgh", {50, 10, 90, 30})});
         attachLinks(line, links);
-        return line.spans[0].link + ',' + line.spans[1].link + ',' + line.spans[2].link;
+        QStringList parts;
+        for (const TextSpan& span : line.spans)
+            parts << span.text + (span.hasLink() ? '=' + span.link : QByteArray());
+        return parts.join('|');
     };
-    EXPECT_EQ(linksFor({{{60, 15, 70, 25}, "in"}}), ",in,");
-    EXPECT_EQ(linksFor({{{45, 0, 150, 40}, "over"}}), ",over,");
-    EXPECT_EQ(linksFor({{{0, 50, 9, 60}, "far"}, {{140, 30, 150, 40}, "corner"}}), ",,corner");
-    EXPECT_EQ(linksFor({{{60, 0, 70, 40}, "across"}}), ",,");
+    EXPECT_EQ(linksFor({{{60, 15, 70, 25}, "in"}}), "abcd|e|f=in|gh");
+    EXPECT_EQ(linksFor({{{45, 0, 150, 40}, "over"}}), "abcd|efgh=over");
+    EXPECT_EQ(linksFor({{{0, 50, 9, 60}, "far"}, {{85, 30, 150, 40}, "corner"}}), "abcd|efgh");
+    EXPECT_EQ(linksFor({{{0, 0, 20, 40}, "one"}, {{15, 0, 40, 40}, "two"}}), "ab=one|cd=two|efgh");
+    EXPECT_EQ(linksFor({}), "abcd|efgh");
     setCancelled(true);
-    EXPECT_EQ(linksFor({{{60, 15, 70, 25}, "in"}}), ",,") << "in a cancelled job";
+    EXPECT_EQ(linksFor({{{60, 15, 70, 25}, "in"}}), "abcd|efgh") << "in a cancelled job";
     setCancelled(false);
+
+    TextLine line = lineOf({spanOf("efgh", {50, 10, 90, 30})});
+    attachLinks(line, {{{60, 0, 70, 40}, "across"}});
+    EXPECT_EQ(line.spans[1].box, (PixelBox{60, 10, 70, 30}));
+    EXPECT_EQ(line.spans[1].charBoxes, QVector<PixelBox>{line.spans[1].box});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ inline PdfBuilder sampleReport() {
 
     PdfBuilder pdf;
     pdf.addPage({.content = first,
-                 .entries = "/Annots[<</Subtype/Link/Rect[20 168 80 182]/A<</S/URI/URI(https://example.org/)>>>>]"});
+                 .entries = "/Annots[<</Subtype/Link/Rect[20 166 120 184]/A<</S/URI/URI(https://example.org/)>>>>]"});
     pdf.addPage({showText(20, 170, "Second", 24) + showText(200, 172, "note", 8)});
     pdf.addToTrailer("/Info " +
                      pdf.addObject("<</Title<FEFF00C40070>/Creator(Alpha)/Producer(Beta)/CreationDate(D:199904)>>"));

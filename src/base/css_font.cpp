@@ -1,0 +1,126 @@
+#include "base/css_font.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
+#include "base/characters.h"
+#include "base/number_text.h"
+#include "base/utf8.h"
+
+namespace lumvex {
+namespace {
+
+constexpr double kMonospaceAdvance = 0.6;  // in ems; the pitch of the usual monospaced faces
+
+/// How wide a character is set in the faces that stand in for a missing font.
+enum class Advance { Narrow, Wide, Unknown };
+
+/// The blocks of the East Asian scripts, whose letters, signs and full-width forms are an em wide in every face.
+constexpr std::pair<char16_t, char16_t> kWideBlocks[] = {
+    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF},
+    {0xAC00, 0xD7A3}, {0xD800, 0xDBFF}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF01, 0xFF60}, {0xFFE0, 0xFFE6},
+};
+constexpr char16_t kLastNarrowLetter = 0x10FF;  // Latin, Greek, Cyrillic and the other alphabets end before Hangul
+
+Advance advanceOf(char16_t c) {
+    if (c <= kLastNarrowLetter)
+        return Advance::Narrow;
+    const bool isWide =
+        std::ranges::any_of(kWideBlocks, [c](const auto& block) { return c >= block.first && c <= block.second; });
+    return isWide ? Advance::Wide : Advance::Unknown;
+}
+
+/// Words that no unquoted family may hold.
+constexpr std::array kReservedWords{"inherit", "initial", "unset", "revert", "revert-layer", "default"};
+/// Words that are a family by themselves, so that no other word may follow them.
+constexpr std::array kGenericFamilies{"serif",     "sans-serif", "monospace", "cursive", "fantasy",
+                                      "system-ui", "math",       "emoji",     "fangsong"};
+
+bool isOneOf(const QString& word, std::span<const char* const> keywords) {
+    return std::ranges::any_of(
+        keywords, [&](const char* keyword) { return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0; });
+}
+
+bool startsIdentifier(QChar c) {
+    return isAlphaU16(c.unicode()) || c == u'_' || (c.unicode() > 0x7F && c.isLetter());
+}
+
+bool continuesIdentifier(QChar c) {
+    return startsIdentifier(c) || isDigitU16(c.unicode()) || c == u'-';
+}
+
+bool isPlainWord(const QString& word) {
+    return !word.isEmpty() && startsIdentifier(word.front()) && std::ranges::all_of(word, continuesIdentifier) &&
+           !isOneOf(word, kReservedWords);
+}
+
+bool isPlainFamily(const QString& name) {
+    const QStringList words = name.split(' ');
+    return std::all_of(words.begin(), words.end(), isPlainWord) &&
+           (words.size() == 1 || !isOneOf(words.first(), kGenericFamilies));
+}
+
+std::string cssString(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'' || c == '\\' || (isAsciiChar(c) && !isPrintChar(c)))
+            quoted += '\\' + intToString(c, 16) + ' ';
+        else
+            quoted += c;
+    }
+    return quoted + '\'';
+}
+
+}  // namespace
+
+const char* cssGenericFamily(GenericFamily generic) {
+    switch (generic) {
+        case GenericFamily::Serif: return "serif";
+        case GenericFamily::Monospace: return "monospace";
+        default: return "sans-serif";
+    }
+}
+
+std::string cssFontFamily(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return "sans-serif";
+    return isPlainFamily(name) ? utf16ToUtf8(name) : cssString(utf16ToUtf8(name));
+}
+
+const char* cssCommonFamily(GenericFamily generic) {
+    switch (generic) {
+        case GenericFamily::Serif: return "Times New Roman";
+        case GenericFamily::Monospace: return "Courier New";
+        default: return "Arial";
+    }
+}
+
+double letterSpacingFor(double width, const QString& text, double size, bool monospaced) {
+    if (!(size > 0) || !(width > 0))
+        return 0;
+    double advances = 0;
+    int characters = 0;
+    for (const QChar c : text) {
+        if (c.isLowSurrogate())
+            continue;  // the pair counts once, by its high half
+        const Advance advance = advanceOf(c.unicode());
+        if (advance == Advance::Unknown || (advance == Advance::Narrow && !monospaced))
+            return 0;
+        advances += advance == Advance::Wide ? 1 : kMonospaceAdvance;
+        ++characters;
+    }
+    return characters > 0 ? (width - advances * size) / characters : 0;
+}
+
+std::string cssFontFamilies(const QString& name, GenericFamily generic) {
+    const char* common = cssCommonFamily(generic);
+    std::string families = common + std::string(", ") + cssGenericFamily(generic);
+    if (name.trimmed().isEmpty() || name.compare(QLatin1String(common), Qt::CaseInsensitive) == 0)
+        return families;
+    return cssFontFamily(name) + ", " + families;
+}
+
+}  // namespace lumvex
