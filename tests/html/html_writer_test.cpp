@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,25 @@ TEST_F(HtmlWriter, OnlyTheKeptSchemesAndRelativeLinksBecomeAnchors) {
     for (const char* link : {"javascript:alert(1)", "\x01 Java\tScript:alert(1)", "data:text/html,x",
                              "file:///etc/passwd", "C:\\file", "//host/share", "\\\\host\\share", " "})
         EXPECT_THAT(pageWith({.link = link}).names("//div/*"), ElementsAre("span")) << link;
+}
+
+TEST_F(HtmlWriter, ARunStartsAtItsFirstLetterWhoseBoxPlacesIt) {
+    // The letters' boxes lie in page pixels, 1000 to the right of the span's own.
+    const TextSpan spaced{
+        .box = {100, 0, 130, 20},
+        .text = "  ab",
+        .charBoxes = {{1100, 0, 1100, 20}, {1100, 0, 1104, 20}, {1104, 0, 1117, 20}, {1117, 0, 1130, 20}},
+        .fontSize = 9};
+    const test::Xml page = pageWith(spaced);
+    EXPECT_EQ(page.text("//span"), "ab");
+    EXPECT_THAT(page.text("//span/@style"), HasSubstr("left:104px;"));
+
+    for (const char* text : {" ", "a b "})  // nothing but spaces, or none before the first letter
+        EXPECT_EQ(pageWith({.box = {0, 0, 16, 20},
+                            .text = text,
+                            .charBoxes = QVector<PixelBox>(static_cast<int>(std::strlen(text)))})
+                      .text("//span"),
+                  text);
 }
 
 TEST(SpanStyle, AFontNameCannotAddToOrVoidTheRule) {
