@@ -1,13 +1,24 @@
 #include "epub/css.h"
 
+#include <cmath>
+
 #include "base/css_font.h"
 #include "base/number_text.h"
 #include "ooxml/dml_units.h"
 
 namespace lumvex::epub {
 
+namespace {
+constexpr double kPrintedUnits = 1e6;  // the decimals that `formatFixed` prints
+}  // namespace
+
 std::string toEms(double points, double fontSize) {
     return formatFixed(points / fontSize) + "em";
+}
+
+std::string toFlowEms(double points) {
+    const double stepped = std::round(points / kFlowStep) * kFlowStep;
+    return formatFixed(std::ceil(stepped / kBodyFontSize * kPrintedUnits) / kPrintedUnits) + "em";
 }
 
 std::string toCssColor(std::uint32_t argb) {

@@ -11,7 +11,12 @@ namespace lumvex {
 namespace {
 
 // The families are left to the reader, which uses them when it has them: a book may point at no font outside itself.
-constexpr std::string_view kStyleSheet = R"css(body {
+// The root's size is given in pixels: page markup measures in ems of 16 pixels, and with a size of its own no reader
+// raises small text (a 4 pt footnote mark) to its least readable size, which breaks the lines.
+constexpr std::string_view kStyleSheet = R"css(html {
+font-size: 16px;
+}
+body {
 font-family:"cnepub", serif;
 font-family: "msyh";
 margin: 0px;

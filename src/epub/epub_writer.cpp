@@ -6,6 +6,7 @@
 #include "base/units.h"
 #include "epub/book_identifier.h"
 #include "epub/cover.h"
+#include "epub/css.h"
 #include "epub/epub_document.h"
 #include "model/text_flow.h"
 
@@ -32,18 +33,24 @@ class FlowBuilder {
 public:
     /// The frame's earlier items end at `top`.
     FlowBuilder(CEpubDocumentBase& book, CEpubFrameInfo& frame, int top)
-        : book_(book), frame_(frame), stack_(exactPoints(top), kMinParagraphPoints) {}
+        : book_(book),
+          frame_(frame),
+          stack_(exactPoints(top), kMinParagraphPoints, static_cast<float>(epub::kFlowStep)) {}
 
     void addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
         for (const FlowRow& row : collectFlowRows(lines, cells)) {
             const ParagraphStack::Placement placement = stack_.place(exactPoints(row.top), exactPoints(row.bottom));
             if (placement.spacer)
                 endParagraph({}, *placement.spacer);
+            // A row that reaches above the end of the one before it (a line of the next column, half a line lower)
+            // starts its paragraph lower than its text: baselines count from where the paragraph does start.
+            const double top = stack_.bottom() - placement.paragraph.getLineSpacing();
             CEpubLineInfo paragraph;
+            // Sideways text comes back upright, at the width its letters take.
             for (const FlowRun& run : row.runs)
                 paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), exactPoints(run.gap), run.span.text,
-                                 exactPoints(run.span.box.width()),
-                                 exactPoints(run.span.box.top + run.span.ascent - row.top));
+                                 run.span.runsSideways() ? 0.f : exactPoints(run.span.box.width()),
+                                 static_cast<float>(exactPoints(run.span.box.top + run.span.ascent) - top));
             endParagraph(std::move(paragraph), placement.paragraph);
         }
     }

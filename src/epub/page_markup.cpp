@@ -36,7 +36,7 @@ constexpr double kLineReach = kBodyFontSize;
 /// The strut that opens a paragraph: its line, which holds nothing else as high, begins `kLineReach` above the
 /// paragraph's top once lifted, and so its baseline lies `baseline` below that top, whatever the reader's fonts.
 std::string strutStyle(float baseline) {
-    return "display:inline-block;height:" + toEms(std::max(baseline, 0.f) + kLineReach) + ';';
+    return "display:inline-block;height:" + toEms(std::max(baseline + kLineReach, 0.)) + ';';
 }
 
 /// `raise` lifts a run whose baseline lies above the paragraph's, as a superscript's does.
@@ -133,7 +133,8 @@ private:
         const CParaAtt* attributes = book_.getParaAtt(item.getParaAttIndex());
         if (!attributes)
             return false;
-        COgXmlElement& paragraph = parent.add("p", {{"style", "height:" + toEms(attributes->getLineSpacing()) + ';'}});
+        COgXmlElement& paragraph =
+            parent.add("p", {{"style", "height:" + toFlowEms(attributes->getLineSpacing()) + ';'}});
         const std::vector<BookRun>& runs = item.getRuns();
         if (!runs.empty())
             paragraph.add("span", {{"style", strutStyle(runs.front().baseline)}});

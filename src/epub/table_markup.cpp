@@ -139,7 +139,7 @@ void writeTable(COgXmlElement& parent, const CEpubTableInfo& table) {
     if (table.getLeft() > 0)
         style += "margin-left:" + toEms(table.getLeft());
     // The text below starts where the table's block ended, whatever the reader makes of the rows.
-    const std::string blockStyle = table.getHeight() > 0 ? "height:" + toEms(table.getHeight()) + ';' : "";
+    const std::string blockStyle = table.getHeight() > 0 ? "height:" + toFlowEms(table.getHeight()) + ';' : "";
     COgXmlElement& element =
         parent.add("div", {{"style", blockStyle}})
             .add("table", {{"border", 0}, {"cellpadding", 0}, {"cellspacing", 0}, {"style", style}});

@@ -46,8 +46,10 @@ std::string spanStyle(const TextSpan& span, float dpi) {
     if (span.bold)
         style += "bold ";
     style += cssPixels(size) + "px/0 " + cssFontFamilies(span.fontName, span.generic);
-    const double spacing =
-        letterSpacingFor(span.box.width(), span.text, size, span.generic == GenericFamily::Monospace);
+    // Sideways text comes back upright, at the width its letters take.
+    const double spacing = span.runsSideways() ? 0
+                                               : letterSpacingFor(span.box.width(), span.text, size,
+                                                                  span.generic == GenericFamily::Monospace);
     if (std::abs(spacing) >= kSmallestSpacing)
         style += "; letter-spacing:" + cssPixels(spacing) + "px";
     if (span.underline)

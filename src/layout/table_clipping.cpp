@@ -76,8 +76,29 @@ std::optional<TextLine> cutLineAtBorder(TextLine& line, const PixelBox& cell, co
     return rest;
 }
 
+bool isSpacedScript(QChar c) {
+    switch (c.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Thai: return false;
+        default: return true;
+    }
+}
+
+/// True when the units of `span` before and after `cut` belong to one word: no spaces, of a script that spaces its
+/// words, set without a gap. A border there is a rule that happens to cross the text, no cell's edge.
+bool cutsWord(const TextSpan& span, int cut) {
+    const QChar before = span.text[cut - 1];
+    const QChar after = span.text[cut];
+    if (before.isSpace() || after.isSpace() || !isSpacedScript(before) || !isSpacedScript(after))
+        return false;
+    return span.charBoxes[cut].left - span.charBoxes[cut - 1].right < span.box.height() / 4;
+}
+
 /// How many UTF-16 units of `span` stay left of `border`: the character on the border goes where its middle is. Nothing
-/// when no character follows that one.
+/// when no character follows that one, or when the cut would part a word.
 std::optional<int> findCut(const TextSpan& span, int border) {
     const auto onBorder = std::find_if(span.charBoxes.begin(), span.charBoxes.end(),
                                        [&](const PixelBox& box) { return box.right >= border; });
@@ -85,7 +106,10 @@ std::optional<int> findCut(const TextSpan& span, int border) {
     const int end = start + (start < span.charCount() && span.text[start].isHighSurrogate() ? 2 : 1);
     if (end >= span.charCount())
         return std::nullopt;
-    return onBorder->left + onBorder->right < 2 * border ? end : start;
+    const int cut = onBorder->left + onBorder->right < 2 * border ? end : start;
+    if (cut > 0 && cutsWord(span, cut))
+        return std::nullopt;
+    return cut;
 }
 
 TextSpan slice(const TextSpan& span, int start, int count) {

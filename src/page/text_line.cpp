@@ -1,8 +1,19 @@
 #include "page/text_line.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace lumvex {
+
+bool TextSpan::runsSideways() const {
+    if (charBoxes.size() < 2)
+        return false;
+    const PixelBox& first = charBoxes.first();
+    const PixelBox& last = charBoxes.last();
+    const int across = std::abs((last.left + last.right) - (first.left + first.right));
+    const int down = std::abs((last.top + last.bottom) - (first.top + first.bottom));
+    return down > across;
+}
 
 void TextLine::fitBoxToSpans() {
     box = boundingBox(spans);

@@ -40,6 +40,9 @@ struct TextSpan {
 
     int charCount() const { return text.size(); }
     bool hasLink() const { return !link.isEmpty(); }
+    /// True when the characters follow each other up or down the page, as in a turned heading: the span's width is
+    /// then no measure of its length.
+    bool runsSideways() const;
 };
 
 /// Spans that follow each other on one line, in the order in which the page shows them.

@@ -84,7 +84,9 @@ TEST_F(EpubPackage, MakesNoBookFromACoverThatCannotBeRead) {
 TEST_F(EpubPackage, OpensWithTheBytesThatReadersLookFor) {
     const test::Archive archive = save();
     EXPECT_EQ(test::readFile(target).substr(30, 28), "mimetypeapplication/epub+zip");
-    EXPECT_THAT(archive.bytes("OPS/css/style.css"), StartsWith("body {\nfont-family:\"cnepub\", serif;"));
+    // The root's own size keeps a reader from raising text below its least readable size.
+    EXPECT_THAT(archive.bytes("OPS/css/style.css"),
+                StartsWith("html {\nfont-size: 16px;\n}\nbody {\nfont-family:\"cnepub\", serif;"));
     EXPECT_THAT(archive.bytes("OPS/css/style.css"), testing::Not(testing::HasSubstr("url(")));
     // Runs of one line share its baseline, as they did in the PDF.
     EXPECT_THAT(archive.bytes("OPS/css/style.css"), testing::Not(testing::HasSubstr("vertical-align")));

@@ -31,8 +31,50 @@ TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
     const test::Xml page = savePage();
 
     EXPECT_EQ(page.all("/html/body/p"), (Strings{"", "", "ab", "flat", "", "last"}));
+    // The flat row takes the least height, 0.1 pt, in whole 64ths of a point: 7/64.
     EXPECT_EQ(page.all("//p/@style"), (Strings{"height:3.000000em;", "height:1.500000em;", "height:0.750000em;",
-                                               "height:0.006250em;", "height:3.743750em;", "height:0.750000em;"}));
+                                               "height:0.006836em;", "height:3.743165em;", "height:0.750000em;"}));
+}
+
+/// The lengths of `styles` that follow `name`, in points.
+std::vector<double> pointsAfter(const Strings& styles, const std::string& name) {
+    std::vector<double> points;
+    for (const std::string& style : styles) {
+        const size_t at = style.find(name);
+        points.push_back(at == std::string::npos ? 0 : std::stod(style.substr(at + name.size())) * 16);
+    }
+    return points;
+}
+
+TEST_F(EpubPage, StacksHeightsThatAReaderAddsUpWithoutLoss) {
+    // 120 lines of 6 pt, 6.48 pt apart: a reader cuts every height down to a 64th of a pixel, a point here.
+    QList<TextLine> lines;
+    QList<GridCell> cells;
+    for (int i = 0; i < 120; ++i) {
+        lines.append(lineOf("line", {0, 27 * i, 100, 27 * i + 25}));
+        cells.append({.row = i, .lineIndex = i});
+    }
+    writer.addFlowText(lines, cells, {0, 0, 2480, 3508}, true);
+    const test::Xml page = savePage();
+
+    double reached = 0;
+    for (const double height : pointsAfter(page.all("//p/@style"), "height:"))
+        reached += std::floor(height * 64) / 64;
+    EXPECT_NEAR(reached, (27 * 119 + 25) * 0.24, 1.0 / 64);
+}
+
+TEST_F(EpubPage, CountsABaselineFromWhereItsParagraphStarts) {
+    // The second row begins 20 px above the end of the first, as a line of the next column may: its paragraph starts
+    // where the first ends, and its baseline, 390 px down, lies 7.2 pt below that.
+    TextSpan first = spanOf("first", {0, 300, 100, 360});
+    TextSpan second = spanOf("second", {1300, 340, 1400, 400});
+    first.ascent = second.ascent = 50;
+    writer.addFlowText({lineOf({first}), lineOf({second})}, {{.lineIndex = 0}, {.row = 1, .lineIndex = 1}}, {}, true);
+    const test::Xml page = savePage();
+
+    const std::vector<double> struts = pointsAfter(page.all("//p/span[1]/@style"), "height:");
+    ASSERT_EQ(struts.size(), 2u);
+    EXPECT_NEAR(struts[1] - 16, 7.2, 0.01);
 }
 
 TEST_F(EpubPage, StylesRunsAndPadsThemInEmsOfTheirOwnSize) {
@@ -75,7 +117,8 @@ TEST_F(EpubPage, PutsTheRunsOfAParagraphOnTheirOwnBaselines) {
     // The strut reaches 60 px (14.4 pt) below the paragraph's top and the style sheet's lift of 16 pt above it, so
     // the line, whose text has no height of its own, begins 16 pt above the paragraph and its baseline lies 14.4 pt
     // below.
-    EXPECT_EQ(page.text("//p[span][1]/span[1]/@style"), "display:inline-block;height:1.900000em;");
+    // The paragraph starts at the 64th of a point nearest the run's top, 1/160 pt higher.
+    EXPECT_EQ(page.text("//p[span][1]/span[1]/@style"), "display:inline-block;height:1.900391em;");
     EXPECT_EQ(page.text("//p[span][1]/span[1]"), "");
     const Strings styles = page.all("//p[span][1]/span[position() > 1]/@style");
     ASSERT_EQ(styles.size(), 3u);

@@ -236,6 +236,13 @@ TEST(SpanStyle, ARunKeepsThePitchThatItHadWhereTheReadersFacesHaveAKnownOne) {
         else
             EXPECT_THAT(style, testing::Not(HasSubstr("letter-spacing"))) << text;
     }
+
+    // Set bottom to top, the same run is 20 px wide: upright, it keeps its letters' own widths.
+    TextSpan sideways{
+        .box = {0, 0, 20, 120}, .text = "0123456789", .generic = GenericFamily::Monospace, .fontSize = 12};
+    for (int i = 0; i < 10; ++i)
+        sideways.charBoxes.append({0, 108 - 12 * i, 20, 120 - 12 * i});
+    EXPECT_THAT(spanStyle(sideways, 120), testing::Not(HasSubstr("letter-spacing")));
 }
 
 }  // namespace

@@ -37,15 +37,16 @@ TEST(TableClipping, CutsALineBetweenTheSpansOnEitherSideOfABorder) {
 }
 
 TEST(TableClipping, TheCharacterOnABorderGoesWhereItsMiddleIs) {
+    // East Asian text sets its words without spaces, so a border may part it anywhere.
     const struct {
         QString text;
         int left;
         std::vector<QString> parts;
     } cases[] = {
-        {"ABCDEF", 425, {"ABCD", "EF"}},
-        {"ABCDEF", 435, {"ABC", "DEF"}},
-        {"ABC\U0001D400EF", 425, {"ABC\U0001D400", "EF"}},
-        {"ABCDEF", 492, {"ABCDEF"}},
+        {"一二三四五六", 425, {"一二三四", "五六"}},
+        {"一二三四五六", 435, {"一二三", "四五六"}},
+        {"一二三\U0001D400五六", 425, {"一二三\U0001D400", "五六"}},
+        {"一二三四五六", 492, {"一二三四五六"}},
     };
     for (const auto& [text, left, parts] : cases) {
         QList<TextLine> lines{lineOf(text, {left, 50, left + 120, 70})};
@@ -53,6 +54,24 @@ TEST(TableClipping, TheCharacterOnABorderGoesWhereItsMiddleIs) {
         EXPECT_EQ(textsOf(lines), parts);
         for (const TextLine& line : lines)
             EXPECT_TRUE(line.box.right <= 500 || line.box.left >= 500);
+    }
+}
+
+TEST(TableClipping, ABorderPartsASpanBetweenWordsOnly) {
+    TextSpan spaced = spanOf("1234", {440, 50, 545, 70});
+    spaced.charBoxes = {{440, 50, 460, 70}, {460, 50, 480, 70}, {505, 50, 525, 70}, {525, 50, 545, 70}};
+    const struct {
+        TextSpan span;
+        std::vector<QString> parts;
+    } cases[] = {
+        {spanOf("ABCDEF", {425, 50, 545, 70}), {"ABCDEF"}},      // a rule that crosses a word
+        {spanOf("ABC DE", {425, 50, 545, 70}), {"ABC ", "DE"}},  // the space on the border stays left
+        {spaced, {"12", "34"}},                                  // no space, but a gap
+    };
+    for (const auto& [span, parts] : cases) {
+        QList<TextLine> lines{lineOf({span})};
+        clipSpansAtTables(lines, kCells);
+        EXPECT_EQ(textsOf(lines), parts);
     }
 }
 
