@@ -1,5 +1,6 @@
 #include "epub/css.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/css_font.h"
@@ -19,6 +20,10 @@ std::string toEms(double points, double fontSize) {
 std::string toFlowEms(double points) {
     const double stepped = std::round(points / kFlowStep) * kFlowStep;
     return formatFixed(std::ceil(stepped / kBodyFontSize * kPrintedUnits) / kPrintedUnits) + "em";
+}
+
+std::string strutStyle(double baseline) {
+    return "display:inline-block;height:" + toEms(std::max(baseline + kBodyFontSize, 0.)) + ';';
 }
 
 std::string toCssColor(std::uint32_t argb) {

@@ -21,6 +21,11 @@ inline constexpr double kFlowStep = 1.0 / 64;
 /// would lose a step.
 std::string toFlowEms(double points);
 
+/// The strut that opens a paragraph, whose baseline then lies `baseline` points below the paragraph's top whatever the
+/// reader's fonts: once the style sheet has lifted the paragraph by 16 points, its line begins that far above the top,
+/// further than any text without a line height reaches.
+std::string strutStyle(double baseline);
+
 /// "#RRGGBB" for 0xAARRGGBB.
 std::string toCssColor(std::uint32_t argb);
 

@@ -28,17 +28,6 @@ COgXmlElement& addPlacedBlock(COgXmlElement& parent, const BRect& box, Layer lay
     return parent.add("div", {{"style", style}});
 }
 
-/// How far a paragraph's first line reaches above its baseline, beyond the paragraph's top: further than any text
-/// without a line height reaches, the paragraph's own in 16 points included. The style sheet lifts every paragraph
-/// by as much.
-constexpr double kLineReach = kBodyFontSize;
-
-/// The strut that opens a paragraph: its line, which holds nothing else as high, begins `kLineReach` above the
-/// paragraph's top once lifted, and so its baseline lies `baseline` below that top, whatever the reader's fonts.
-std::string strutStyle(float baseline) {
-    return "display:inline-block;height:" + toEms(std::max(baseline + kLineReach, 0.)) + ';';
-}
-
 /// `raise` lifts a run whose baseline lies above the paragraph's, as a superscript's does.
 std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float raise) {
     std::string style = fontDeclarations(font);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr Argb kAlphaMask = 0xFF000000;
 constexpr Argb kWhite = 0x00FFFFFF;
-constexpr double kLineHeight = 1.15;  // in ems; about what readers give a line of the usual faces
 
 /// The cells that begin in one row, each as the block that it covers.
 struct WrittenRow {
@@ -93,24 +92,16 @@ std::string alignmentDeclarations(const CellAlignment& alignment) {
     }
 }
 
-const char* verticalDeclaration(VerticalAlignment alignment) {
-    switch (alignment) {
-        case VerticalAlignment::Center: return "vertical-align:middle;";
-        case VerticalAlignment::Bottom: return "vertical-align:bottom;";
-        default: return "vertical-align:top;";
-    }
-}
-
-/// A run's line is about as high as a reader makes a line of its font, for the cell to align, but never higher than
-/// the cell, which would grow and push the rows below it down.
-void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double cellHeight) {
+/// A cell's runs stand on the baseline that its text had, `baseline` points below the cell's top, as the lines of a
+/// page do: in a paragraph no higher than the cell, which opens with a strut that reaches down to the baseline.
+void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double baseline, double cellHeight) {
+    COgXmlElement& paragraph =
+        cell.add("p", {{"style", "height:" + toEms(std::clamp(baseline, 0., cellHeight)) + ';'}});
+    paragraph.add("span", {{"style", strutStyle(baseline)}});
     for (const RichRun& run : text.runs) {
         if (isCancelled())
             return;
-        std::string style = fontDeclarations(run.font);
-        if (run.font.size > 0)
-            style += "line-height:" + toEms(std::min(cellHeight, kLineHeight * run.font.size), run.font.size) + ';';
-        cell.add("span", {{"style", style}}).addText(run.text);
+        paragraph.add("span", {{"style", fontDeclarations(run.font)}}).addText(run.text);
     }
 }
 
@@ -118,14 +109,13 @@ void writeCell(COgXmlElement& row, const CEpubTableInfo& table, const tagCellRan
     const CCellStyle& style = styleAt(table, block.firstRow, block.firstColumn);
     const std::string declarations = sizeDeclarations(table, block) + borderDeclarations(table, block) +
                                      fillDeclaration(*table.getFill(style.fillIndex)) +
-                                     alignmentDeclarations(style.alignment) +
-                                     verticalDeclaration(style.alignment.vertical);
+                                     alignmentDeclarations(style.alignment) + "vertical-align:top;";
     COgXmlElement& cell = row.add("td", {{"colspan", onlyIf(block.columnCount() > 1, block.columnCount())},
                                          {"rowspan", onlyIf(rowSpan > 1, rowSpan)},
                                          {"style", declarations}});
     const int stringIndex = table.getCell(block.firstRow, block.firstColumn)->stringIndex;
     if (const CSharedString* text = table.getSharedString(stringIndex))
-        writeCellRuns(cell, *text, heightOf(table, block));
+        writeCellRuns(cell, *text, style.alignment.textBaseline, heightOf(table, block));
 }
 
 }  // namespace

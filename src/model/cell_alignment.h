@@ -15,8 +15,9 @@ enum class VerticalAlignment { Top = 0, Center = 1, Bottom = 2 };
 struct CellAlignment {
     HorizontalAlignment horizontal = HorizontalAlignment::Center;
     VerticalAlignment vertical = VerticalAlignment::Center;
-    int indent = 0;      ///< points from the side that the text is aligned to
-    int textBottom = 0;  ///< points from the cell's top to the bottom of its text, or 0 to leave that open
+    int indent = 0;          ///< points from the side that the text is aligned to
+    int textBottom = 0;      ///< points from the cell's top to the bottom of its text, or 0 to leave that open
+    float textBaseline = 0;  ///< points from the cell's top to the baseline of its text, or 0 to leave that open
 
     bool operator==(const CellAlignment&) const = default;
 };

@@ -27,7 +27,7 @@ uint qHash(const CBorderInfo& border) {
 uint qHash(const CCellStyle& style) {
     const CellAlignment& alignment = style.alignment;
     return hashFields(style.fontIndex, style.fillIndex, style.borderIndex, alignment.horizontal, alignment.vertical,
-                      alignment.indent, alignment.textBottom);
+                      alignment.indent, alignment.textBottom, alignment.textBaseline);
 }
 
 }  // namespace lumvex

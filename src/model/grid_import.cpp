@@ -1,16 +1,31 @@
 #include "model/grid_import.h"
 
+#include <cstdint>
+
 namespace lumvex {
 namespace {
 
+/// Rounds the edges between `sizes`, measured from the first, to whole units, so that no rounding adds up from one
+/// row or column to the next, and calls `set` with each index and size.
+template <typename Set>
+void importLengths(const QList<int>& sizes, double unitsPerPixel, Set set) {
+    int64_t end = 0;
+    int rounded = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        end += sizes[i];
+        const int edge = roundToPixel(static_cast<double>(end) * unitsPerPixel);
+        set(i, edge - rounded);
+        rounded = edge;
+    }
+}
+
 void importSizes(const GridContent& content, const GridImportRules& rules, CellMatrix& cells) {
-    const auto length = [&](double pixels) { return roundToPixel(pixels * rules.unitsPerInch / content.dpi); };
+    const double unitsPerPixel = rules.unitsPerInch / content.dpi;
     const CellGrid& grid = content.grid;
     cells.setSize(grid.rowCount(), grid.columnCount());
-    for (int column = 0; column < grid.columnCount(); ++column)
-        cells.setColumnWidth(column, length(grid.columnWidths[column]));
-    for (int row = 0; row < grid.rowCount(); ++row)
-        cells.setRowHeight(row, length(grid.rowHeights[row]));
+    importLengths(grid.columnWidths, unitsPerPixel,
+                  [&](int column, int width) { cells.setColumnWidth(column, width); });
+    importLengths(grid.rowHeights, unitsPerPixel, [&](int row, int height) { cells.setRowHeight(row, height); });
 }
 
 tagCellRange rangeOf(const GridCell& cell) {
@@ -33,10 +48,15 @@ Sides<BorderSide> bordersOf(const GridCell& cell, const TableCell& ruled, const 
 CellAlignment alignmentOf(const GridCell& cell, const GridContent& content, const GridImportRules& rules) {
     const QSize size = sumGridSpan(rangeOf(cell), content.grid.columnWidths, content.grid.rowHeights);
     const PixelBox box{cell.box.left, cell.box.top, cell.box.left + size.width(), cell.box.top + size.height()};
-    CellAlignment alignment =
-        computeCellAlignment(content.dpi, content.lines[cell.lineIndex].box, box, rules.rightAlignment);
+    const TextLine& line = content.lines[cell.lineIndex];
+    CellAlignment alignment = computeCellAlignment(content.dpi, line.box, box, rules.rightAlignment);
     if (!rules.keepsTextBottom)
         alignment.textBottom = 0;
+    if (rules.keepsTextBaseline) {
+        const TextSpan& first = line.spans.first();
+        const int baseline = first.box.top + first.ascent - box.top;
+        alignment.textBaseline = static_cast<float>(baseline * double{kPointsPerInch} / content.dpi);
+    }
     return alignment;
 }
 

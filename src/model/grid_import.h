@@ -25,12 +25,13 @@ struct GridImportRules {
     int thickBorderWidth = 0;  ///< a rule at least this wide is thick
     RightAlignment rightAlignment = RightAlignment::Never;
     bool keepsTextBottom = false;
+    bool keepsTextBaseline = false;
 };
 
 constexpr GridImportRules kDocumentTableRules{
     .unitsPerInch = kTwipsPerInch, .thickBorderWidth = 1, .keepsTextBottom = true};
 constexpr GridImportRules kBookTableRules{
-    .unitsPerInch = kPointsPerInch, .thickBorderWidth = 1, .keepsTextBottom = true};
+    .unitsPerInch = kPointsPerInch, .thickBorderWidth = 1, .keepsTextBottom = true, .keepsTextBaseline = true};
 constexpr GridImportRules kSheetRules{
     .unitsPerInch = kTwipsPerInch, .thickBorderWidth = 2, .rightAlignment = RightAlignment::Allowed};
 

@@ -243,8 +243,9 @@ TEST_F(EpubPackage, LeavesTheCellsOfATableWithoutTextAfterACancel) {
             ++count;
         return count;
     };
-    EXPECT_EQ(spans(2), 2);
-    EXPECT_EQ(spans(1), 1);
+    // The strut that opens the cell's text, and the runs before the cancel.
+    EXPECT_EQ(spans(2), 3);
+    EXPECT_EQ(spans(1), 2);
 }
 
 TEST_F(EpubPackage, FailsWhenTheJobIsCancelled) {

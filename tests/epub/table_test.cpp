@@ -21,10 +21,12 @@ protected:
     }
 };
 
-TEST_F(EpubTable, AlignsTextInCellsBesideTheMargin) {
-    const test::Xml page =
-        saveTable(1, 3, {{.lineIndex = 0}, {.column = 1, .box = {200, 0, 400, 200}, .lineIndex = 1}},
-                  {lineOf("indented", {50, 0, 100, 50}), lineOf("centred", {250, 75, 350, 125})}, {}, 300);
+TEST_F(EpubTable, AlignsTextInCellsBesideTheMarginOnItsOwnBaseline) {
+    TextLine indented = lineOf("indented", {50, 0, 100, 50});
+    TextLine centred = lineOf("centred", {250, 75, 350, 125});
+    indented.spans[0].ascent = centred.spans[0].ascent = 40;
+    const test::Xml page = saveTable(1, 3, {{.lineIndex = 0}, {.column = 1, .box = {200, 0, 400, 200}, .lineIndex = 1}},
+                                     {indented, centred}, {}, 300);
 
     EXPECT_EQ(page.text("/html/body/div/table/@style"), "width:9.000000em;margin-left:4.500000em");
     EXPECT_EQ(page.all("//td"), (Strings{"indented", "centred", ""}));
@@ -32,12 +34,15 @@ TEST_F(EpubTable, AlignsTextInCellsBesideTheMargin) {
         page.all("//td/@style"),
         (Strings{
             "width:3.000000em; height:3.000000em;text-align:left;padding:0em 0em 0em 0.750000em;vertical-align:top;",
-            "width:3.000000em; height:3.000000em;text-align:center;vertical-align:middle;",
-            "width:3.000000em; height:3.000000em;vertical-align:middle;"}));
-    // A cell aligns a line about as high as the reader's, but no higher than the cell.
-    EXPECT_EQ(page.all("//span/@style"),
-              (Strings{"font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;line-height:1.150000em;",
-                       "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;line-height:1.150000em;"}));
+            "width:3.000000em; height:3.000000em;text-align:center;vertical-align:top;",
+            "width:3.000000em; height:3.000000em;vertical-align:top;"}));
+    // The baselines lie 40 and 115 px (9.6 and 27.6 pt) below the cells' tops, whatever the reader's font.
+    EXPECT_EQ(page.all("//td/p/@style"), (Strings{"height:0.600000em;", "height:1.725000em;"}));
+    EXPECT_EQ(page.all("//td/p/span[1]/@style"),
+              (Strings{"display:inline-block;height:1.600000em;", "display:inline-block;height:2.725000em;"}));
+    EXPECT_EQ(page.all("//td/p/span[2]/@style"),
+              (Strings{"font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;",
+                       "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;"}));
 }
 
 TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
@@ -50,7 +55,7 @@ TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
               (Strings{"2", "2",
                        "width:6.000000em; height:6.000000em;border-top:1px solid #000002;border-left:1px solid #000001;"
                        "border-bottom:1px solid #000004;border-right:1px solid #000003;text-align:left;"
-                       "vertical-align:middle;"}));
+                       "vertical-align:top;"}));
 }
 
 TEST_F(EpubTable, EveryRowKeepsItsHeightWithTheRowsThatNoCellBeginsIn) {

@@ -14,9 +14,14 @@ constexpr Argb kYellow = 0xFFFFFF00;
 /// row. Its rules are 0, 1, 2 and 2 wide.
 CTableModel importSample(const GridImportRules& rules) {
     const PixelBox text{450, 20, 550, 60};
-    const QList<TextLine> lines{
-        {.box = text,
-         .spans = {{.box = text, .text = "42", .fontName = "Arial", .fontSize = 9, .red = 0x12, .blue = 0x56}}}};
+    const QList<TextLine> lines{{.box = text,
+                                 .spans = {{.box = text,
+                                            .text = "42",
+                                            .fontName = "Arial",
+                                            .fontSize = 9,
+                                            .red = 0x12,
+                                            .blue = 0x56,
+                                            .ascent = 30}}}};
     const QList<TableCell> ruled{{.borders = {{0, kRed}, {1, kRed}, {2, kRed}, {2, kRed}}, .fillColor = kYellow}};
     const CellGrid grid{
         .columnWidths = {101, 200, 299},
@@ -65,7 +70,7 @@ TEST(GridImport, FollowsTheRulesOfEachFormat) {
         CellAlignment alignment;
     } cases[] = {
         {kDocumentTableRules, 485, 480, Thick, kIndented},
-        {kBookTableRules, 24, 24, Thick, kIndented},
+        {kBookTableRules, 24, 24, Thick, {HorizontalAlignment::Left, VerticalAlignment::Top, 84, 14, 12}},
         {kSheetRules, 485, 480, Thin, {HorizontalAlignment::Right, VerticalAlignment::Top, 12, 0}},
     };
     for (const auto& c : cases) {
@@ -77,6 +82,22 @@ TEST(GridImport, FollowsTheRulesOfEachFormat) {
                   (CBorderInfo{{.left = {kRed, Thin}, .top = {kRed, c.top}}}));
         EXPECT_EQ(*table.getBorder(styleAt(table, 0, 2).borderIndex),
                   (CBorderInfo{{.top = {kRed, c.top}, .right = {kRed, Thick}}}));
+    }
+}
+
+TEST(GridImport, RoundsTheEdgesBetweenRowsAndColumnsRatherThanTheirSizes) {
+    // Ten rows and columns of 6 px, 1.44 pt each at 300 dpi: one point each would lose 4.4 points over the table.
+    const QList<int> sizes{6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    const CellGrid grid{.columnWidths = sizes, .rowHeights = sizes};
+    CTableModel table;
+    importGrid({grid, {}, {}, 300}, kBookTableRules, table, table);
+    int right = 0;
+    int bottom = 0;
+    for (int i = 0; i < 10; ++i) {
+        right += table.getColumn(i)->width;
+        bottom += table.getRow(i)->height;
+        EXPECT_NEAR(right, 1.44 * (i + 1), 0.5) << i;
+        EXPECT_NEAR(bottom, 1.44 * (i + 1), 0.5) << i;
     }
 }
 
