@@ -93,15 +93,23 @@ std::string alignmentDeclarations(const CellAlignment& alignment) {
 }
 
 /// A cell's runs stand on the baseline that its text had, `baseline` points below the cell's top, as the lines of a
-/// page do: in a paragraph no higher than the cell, which opens with a strut that reaches down to the baseline.
+/// page do: in a paragraph no higher than the cell, which opens with a strut that reaches down to the baseline. The
+/// text starts at its first letter, where the cell's indent puts it; after the strut, the reader would keep a space.
 void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double baseline, double cellHeight) {
     COgXmlElement& paragraph =
         cell.add("p", {{"style", "height:" + toEms(std::clamp(baseline, 0., cellHeight)) + ';'}});
     paragraph.add("span", {{"style", strutStyle(baseline)}});
+    bool started = false;
     for (const RichRun& run : text.runs) {
         if (isCancelled())
             return;
-        paragraph.add("span", {{"style", fontDeclarations(run.font)}}).addText(run.text);
+        QString shown = run.text;
+        if (!started) {
+            const auto first = std::find_if(shown.begin(), shown.end(), [](QChar c) { return !c.isSpace(); });
+            shown.remove(0, static_cast<int>(first - shown.begin()));
+            started = !shown.isEmpty();
+        }
+        paragraph.add("span", {{"style", fontDeclarations(run.font)}}).addText(shown);
     }
 }
 

@@ -61,23 +61,8 @@ bool becomesAnchor(const QByteArray& link) {
     return target == LinkTarget::Kept || target == LinkTarget::Relative;
 }
 
-/// `span` from its first letter on. Where a placed run begins with spaces, the reader's spaces, as wide as its
-/// font makes them, would push every letter off the place that the PDF gave it; the letters' boxes give that place.
-TextSpan fromFirstLetter(const TextSpan& span) {
-    int first = 0;
-    while (first < span.text.size() && span.text.at(first).isSpace())
-        ++first;
-    if (first == 0 || first == span.text.size() || span.charBoxes.size() != span.text.size())
-        return span;
-    // The letters' boxes are in page pixels, which the span's box need not be; its left is the leftmost of them.
-    const int leftmost = std::ranges::min(span.charBoxes, {}, &PixelBox::left).left;
-    TextSpan rest = span;
-    rest.text = span.text.mid(first);
-    rest.charBoxes = span.charBoxes.mid(first);
-    rest.box.left = span.box.left + std::ranges::min(rest.charBoxes, {}, &PixelBox::left).left - leftmost;
-    return rest;
-}
-
+/// A placed run starts at its first letter: the reader's spaces, as wide as its font makes them, would push every
+/// letter off the place that the PDF gave it.
 void addSpan(CDomElement& layer, const TextSpan& whole, float dpi) {
     const TextSpan span = fromFirstLetter(whole);
     const bool linked = becomesAnchor(span.link);

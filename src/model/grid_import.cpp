@@ -49,7 +49,10 @@ CellAlignment alignmentOf(const GridCell& cell, const GridContent& content, cons
     const QSize size = sumGridSpan(rangeOf(cell), content.grid.columnWidths, content.grid.rowHeights);
     const PixelBox box{cell.box.left, cell.box.top, cell.box.left + size.width(), cell.box.top + size.height()};
     const TextLine& line = content.lines[cell.lineIndex];
-    CellAlignment alignment = computeCellAlignment(content.dpi, line.box, box, rules.rightAlignment);
+    PixelBox text = line.box;
+    if (rules.dropsLeadingSpaces)
+        text.left += fromFirstLetter(line.spans.first()).box.left - line.spans.first().box.left;
+    CellAlignment alignment = computeCellAlignment(content.dpi, text, box, rules.rightAlignment);
     if (!rules.keepsTextBottom)
         alignment.textBottom = 0;
     if (rules.keepsTextBaseline) {

@@ -26,12 +26,16 @@ struct GridImportRules {
     RightAlignment rightAlignment = RightAlignment::Never;
     bool keepsTextBottom = false;
     bool keepsTextBaseline = false;
+    bool dropsLeadingSpaces = false;  ///< as readers of books do, so a cell's text is placed by its first letter
 };
 
 constexpr GridImportRules kDocumentTableRules{
     .unitsPerInch = kTwipsPerInch, .thickBorderWidth = 1, .keepsTextBottom = true};
-constexpr GridImportRules kBookTableRules{
-    .unitsPerInch = kPointsPerInch, .thickBorderWidth = 1, .keepsTextBottom = true, .keepsTextBaseline = true};
+constexpr GridImportRules kBookTableRules{.unitsPerInch = kPointsPerInch,
+                                          .thickBorderWidth = 1,
+                                          .keepsTextBottom = true,
+                                          .keepsTextBaseline = true,
+                                          .dropsLeadingSpaces = true};
 constexpr GridImportRules kSheetRules{
     .unitsPerInch = kTwipsPerInch, .thickBorderWidth = 2, .rightAlignment = RightAlignment::Allowed};
 

@@ -15,6 +15,21 @@ bool TextSpan::runsSideways() const {
     return down > across;
 }
 
+TextSpan fromFirstLetter(const TextSpan& span) {
+    int first = 0;
+    while (first < span.text.size() && span.text.at(first).isSpace())
+        ++first;
+    if (first == 0 || first == span.text.size() || span.charBoxes.size() != span.text.size())
+        return span;
+    // The letters' boxes are in page pixels, which the span's box need not be; its left is the leftmost of them.
+    const int leftmost = std::ranges::min(span.charBoxes, {}, &PixelBox::left).left;
+    TextSpan rest = span;
+    rest.text = span.text.mid(first);
+    rest.charBoxes = span.charBoxes.mid(first);
+    rest.box.left = span.box.left + std::ranges::min(rest.charBoxes, {}, &PixelBox::left).left - leftmost;
+    return rest;
+}
+
 void TextLine::fitBoxToSpans() {
     box = boundingBox(spans);
 }

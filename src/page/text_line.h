@@ -57,6 +57,10 @@ struct TextLine {
     void fitBoxToSpans();
 };
 
+/// `span` without the spaces that open it, its box starting at its first letter, since readers drop the spaces that
+/// open a line or an inline block. A span of spaces alone, or without a box for each unit, comes back as it is.
+TextSpan fromFirstLetter(const TextSpan& span);
+
 /// Moves the boxes of the lines and their spans. Character boxes stay where they are.
 void offsetTextLines(QList<TextLine>& lines, int dx, int dy);
 

@@ -6,6 +6,7 @@ namespace {
 using test::lineOf;
 using test::spanOf;
 using test::Strings;
+using testing::HasSubstr;
 using EpubPage = test::EpubFixture;
 
 TEST_F(EpubPage, PlacesPicturesBehindOrAboveTheTextAndSkipsThoseWithoutAFile) {
@@ -122,10 +123,10 @@ TEST_F(EpubPage, PutsTheRunsOfAParagraphOnTheirOwnBaselines) {
     EXPECT_EQ(page.text("//p[span][1]/span[1]"), "");
     const Strings styles = page.all("//p[span][1]/span[position() > 1]/@style");
     ASSERT_EQ(styles.size(), 3u);
-    EXPECT_THAT(styles[0], testing::Not(testing::HasSubstr("vertical-align")));
-    EXPECT_THAT(styles[1], testing::HasSubstr("vertical-align:1.200000em;"));  // 6 pt in ems of 5 pt
+    EXPECT_THAT(styles[0], testing::Not(HasSubstr("vertical-align")));
+    EXPECT_THAT(styles[1], HasSubstr("vertical-align:1.200000em;"));  // 6 pt in ems of 5 pt
     // 7.2 pt a character, where the usual monospaced faces take 0.6 of 10 pt.
-    EXPECT_THAT(styles[2], testing::HasSubstr("letter-spacing:0.120000em;"));
+    EXPECT_THAT(styles[2], HasSubstr("letter-spacing:0.120000em;"));
 }
 
 TEST_F(EpubPage, ATextBoxMeasuresFromItsOwnCorner) {

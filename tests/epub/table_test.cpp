@@ -45,6 +45,13 @@ TEST_F(EpubTable, AlignsTextInCellsBesideTheMarginOnItsOwnBaseline) {
                        "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;"}));
 }
 
+TEST_F(EpubTable, ACellsTextStartsAtItsFirstLetter) {
+    // Spaces that right-align a number in the PDF: the reader drops them, so the indent reaches the first digit.
+    const test::Xml page = saveTable(1, 1, {{.lineIndex = 0}}, {lineOf("    42", {0, 0, 150, 50})});
+    EXPECT_EQ(page.text("//td/p/span[2]"), "42");
+    EXPECT_THAT(page.text("//td/@style"), HasSubstr("text-align:left;padding:0em 0em 0em 1.500000em;"));
+}
+
 TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
     const TableCell ruled{.borders = {{0, 0xFF000001}, {1, 0xFF000002}, {2, 0xFF000003}, {3, 0xFF000004}}};
     const test::Xml page = saveTable(
