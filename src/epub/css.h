@@ -13,8 +13,8 @@ constexpr double kBodyFontSize = 16;
 /// A length in points as ems of a font of that size: "0.750000em" for 12 points.
 std::string toEms(double points, double fontSize = kBodyFontSize);
 
-/// Readers lay a page out in 64ths of a pixel and cut each length down to one: the heights that stack down a page keep
-/// to whole ones, in points, or a page of table rows would rise by a point and more.
+/// Many readers lay a page out in 64ths of a pixel and cut each length down to one: the heights that stack down a page
+/// keep to whole ones, in points, or a page of table rows would rise by a point and more.
 inline constexpr double kFlowStep = 1.0 / 64;
 
 /// `points` as ems, to the nearest `kFlowStep` and rounded up to the decimals written, since a figure a hair short
