@@ -5,27 +5,33 @@
 namespace lumvex {
 namespace {
 
-/// Rounds the edges between `sizes`, measured from the first, to whole units, so that no rounding adds up from one
-/// row or column to the next, and calls `set` with each index and size.
-template <typename Set>
-void importLengths(const QList<int>& sizes, double unitsPerPixel, Set set) {
+/// Calls `set` with the index and the size in whole units of each of `sizes`, which `toUnits` converts. With
+/// `roundsEdges` the edges between them are rounded, measured from the first, so that no rounding adds up from one row
+/// or column to the next.
+template <typename ToUnits, typename Set>
+void importLengths(const QList<int>& sizes, ToUnits toUnits, bool roundsEdges, Set set) {
     int64_t end = 0;
     int rounded = 0;
     for (int i = 0; i < sizes.size(); ++i) {
+        if (!roundsEdges) {
+            set(i, roundToPixel(toUnits(sizes[i])));
+            continue;
+        }
         end += sizes[i];
-        const int edge = roundToPixel(static_cast<double>(end) * unitsPerPixel);
+        const int edge = roundToPixel(toUnits(static_cast<double>(end)));
         set(i, edge - rounded);
         rounded = edge;
     }
 }
 
 void importSizes(const GridContent& content, const GridImportRules& rules, CellMatrix& cells) {
-    const double unitsPerPixel = rules.unitsPerInch / content.dpi;
+    const auto toUnits = [&](double pixels) { return pixels * rules.unitsPerInch / content.dpi; };
     const CellGrid& grid = content.grid;
     cells.setSize(grid.rowCount(), grid.columnCount());
-    importLengths(grid.columnWidths, unitsPerPixel,
+    importLengths(grid.columnWidths, toUnits, rules.roundsEdges,
                   [&](int column, int width) { cells.setColumnWidth(column, width); });
-    importLengths(grid.rowHeights, unitsPerPixel, [&](int row, int height) { cells.setRowHeight(row, height); });
+    importLengths(grid.rowHeights, toUnits, rules.roundsEdges,
+                  [&](int row, int height) { cells.setRowHeight(row, height); });
 }
 
 tagCellRange rangeOf(const GridCell& cell) {

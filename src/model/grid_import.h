@@ -27,6 +27,9 @@ struct GridImportRules {
     bool keepsTextBottom = false;
     bool keepsTextBaseline = false;
     bool dropsLeadingSpaces = false;  ///< as readers of books do, so a cell's text is placed by its first letter
+    /// Rounds the edges between rows and columns rather than their sizes, so that a coarse unit (a book's point)
+    /// does not add up down a table. Finer units leave that to each size, as they always have.
+    bool roundsEdges = false;
 };
 
 constexpr GridImportRules kDocumentTableRules{
@@ -35,7 +38,8 @@ constexpr GridImportRules kBookTableRules{.unitsPerInch = kPointsPerInch,
                                           .thickBorderWidth = 1,
                                           .keepsTextBottom = true,
                                           .keepsTextBaseline = true,
-                                          .dropsLeadingSpaces = true};
+                                          .dropsLeadingSpaces = true,
+                                          .roundsEdges = true};
 constexpr GridImportRules kSheetRules{
     .unitsPerInch = kTwipsPerInch, .thickBorderWidth = 2, .rightAlignment = RightAlignment::Allowed};
 
