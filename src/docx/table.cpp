@@ -137,14 +137,15 @@ void writeParagraphMark(COgXmlElement& paragraphProperties, const CFontInfo* fon
 }
 
 void writeCellText(COgXmlElement& paragraph, const CSharedString& text) {
-    for (const auto& [content, font] : text.runs) {
+    for (const RichRun& rich : text.runs) {
+        const CFontInfo& font = rich.font;
         COgXmlElement& run = paragraph.add("w:r");
         COgXmlElement& properties = run.add("w:rPr");
         writeTypeface(properties, font);
         addValue(properties, "w:color", onlyIf(font.color != 0, bgrToHex(font.color)));
         addValue(properties, "w:sz", limitedFontSize(2.0 * font.size + 0.5));
         addValue(properties, "w:u", onlyIf(font.flags.underline, "single"));
-        addText(run, content);
+        addText(run, rich.text);
     }
 }
 

@@ -10,7 +10,8 @@
 namespace lumvex::epub {
 
 namespace {
-constexpr double kPrintedUnits = 1e6;  // the decimals that `formatFixed` prints
+constexpr double kPrintedUnits = 1e6;      // the decimals that `formatFixed` prints
+constexpr double kSmallestSpacing = 0.01;  // in points; a letter spacing below it changes nothing that shows
 }  // namespace
 
 std::string toEms(double points, double fontSize) {
@@ -24,6 +25,11 @@ std::string toFlowEms(double points) {
 
 std::string strutStyle(double baseline) {
     return "display:inline-block;height:" + toEms(std::max(baseline + kBodyFontSize, 0.)) + ';';
+}
+
+std::string letterSpacingDeclaration(double width, const QString& text, const CFontInfo& font) {
+    const double spacing = letterSpacingFor(width, text, font.size, font.generic == GenericFamily::Monospace);
+    return std::abs(spacing) >= kSmallestSpacing ? "letter-spacing:" + toEms(spacing, font.size) + ';' : "";
 }
 
 std::string toCssColor(std::uint32_t argb) {

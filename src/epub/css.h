@@ -26,6 +26,10 @@ std::string toFlowEms(double points);
 /// further than any text without a line height reaches.
 std::string strutStyle(double baseline);
 
+/// The letter spacing that keeps the pitch `text` had where the reader's faces have a known one (a monospaced or an
+/// East Asian run that took `width` points), or nothing.
+std::string letterSpacingDeclaration(double width, const QString& text, const CFontInfo& font);
+
 /// "#RRGGBB" for 0xAARRGGBB.
 std::string toCssColor(std::uint32_t argb);
 

@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
 constexpr const char* kPictureDescription = "tavrenoquist";
 
-constexpr double kSmallestSpacing = 0.01;  // in points; a letter spacing below it changes nothing that shows
-
 /// The z-index of a block that is placed by itself. Flowing text lies at 0.
 enum class Layer { BehindText = -1, AboveText = 10000, TextBox = 20000 };
 
@@ -41,10 +39,7 @@ std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float ra
         style += "padding-left:" + toEms(run.gap, font.size) + ';';
     if (run.width > 0)
         style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
-    const double spacing = letterSpacingFor(run.width, run.text, font.size, font.generic == GenericFamily::Monospace);
-    if (std::abs(spacing) >= kSmallestSpacing)
-        style += "letter-spacing:" + toEms(spacing, font.size) + ';';
-    return style;
+    return style + letterSpacingDeclaration(run.width, run.text, font);
 }
 
 bool hasTables(const CEpubPageInfo& page) {

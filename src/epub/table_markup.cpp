@@ -103,13 +103,14 @@ void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double baseli
     for (const RichRun& run : text.runs) {
         if (isCancelled())
             return;
-        QString shown = run.text;
-        if (!started) {
-            const auto first = std::find_if(shown.begin(), shown.end(), [](QChar c) { return !c.isSpace(); });
-            shown.remove(0, static_cast<int>(first - shown.begin()));
-            started = !shown.isEmpty();
-        }
-        paragraph.add("span", {{"style", fontDeclarations(run.font)}}).addText(shown);
+        const auto firstLetter = std::find_if(run.text.begin(), run.text.end(), [](QChar c) { return !c.isSpace(); });
+        const QString letters = run.text.mid(static_cast<int>(firstLetter - run.text.begin()));
+        const QString shown = started ? run.text : letters;
+        started = started || !shown.isEmpty();
+        paragraph
+            .add("span",
+                 {{"style", fontDeclarations(run.font) + letterSpacingDeclaration(run.width, letters, run.font)}})
+            .addText(shown);
     }
 }
 

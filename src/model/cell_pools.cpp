@@ -29,9 +29,9 @@ int CellPools::addCellStyle(int fontIndex, int fillIndex, int borderIndex, const
     return cellStyles_.findOrAdd(style);
 }
 
-int CellPools::addSharedString(const TextLine& line) {
+int CellPools::addSharedString(const TextLine& line, float dpi) {
     CSharedString string;
-    string.set(line);
+    string.set(line, dpi);
     return addRichText(std::move(string));
 }
 

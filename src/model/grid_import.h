@@ -30,6 +30,7 @@ struct GridImportRules {
     /// Rounds the edges between rows and columns rather than their sizes, so that a coarse unit (a book's point)
     /// does not add up down a table. Finer units leave that to each size, as they always have.
     bool roundsEdges = false;
+    bool keepsRunWidths = false;  ///< for a reader to keep the pitch of monospaced and East Asian runs
 };
 
 constexpr GridImportRules kDocumentTableRules{
@@ -39,7 +40,8 @@ constexpr GridImportRules kBookTableRules{.unitsPerInch = kPointsPerInch,
                                           .keepsTextBottom = true,
                                           .keepsTextBaseline = true,
                                           .dropsLeadingSpaces = true,
-                                          .roundsEdges = true};
+                                          .roundsEdges = true,
+                                          .keepsRunWidths = true};
 constexpr GridImportRules kSheetRules{
     .unitsPerInch = kTwipsPerInch, .thickBorderWidth = 2, .rightAlignment = RightAlignment::Allowed};
 

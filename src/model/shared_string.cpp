@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/pool.h"
+#include "base/units.h"
 
 namespace lumvex {
 namespace {
@@ -23,12 +24,14 @@ int blanksBetween(const PixelBox& previous, const PixelBox& next) {
 
 }  // namespace
 
-void CSharedString::set(const TextLine& line) {
+void CSharedString::set(const TextLine& line, float dpi) {
     runs.clear();
     const TextSpan* previous = nullptr;
     for (const TextSpan& span : line.spans) {
         const int blanks = previous ? blanksBetween(previous->box, span.box) : 0;
-        runs.push_back({QString(blanks, u' ') + span.text, fontOf(span)});
+        const float width =
+            dpi > 0 ? static_cast<float>(fromFirstLetter(span).box.width() * double{kPointsPerInch} / dpi) : 0.f;
+        runs.push_back({QString(blanks, u' ') + span.text, fontOf(span), width});
         previous = &span;
     }
 }

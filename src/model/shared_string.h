@@ -12,6 +12,7 @@ namespace lumvex {
 struct RichRun {
     QString text{};
     CFontInfo font{};
+    float width = 0;  ///< points that its letters took on the page, from the first; 0 where that is left to the reader
 
     bool operator==(const RichRun&) const = default;
 };
@@ -21,8 +22,9 @@ struct CSharedString {
     std::vector<RichRun> runs{};
 
     /// Makes one run of each span of `line`. A span that follows the one before it on the same level gets one blank in
-    /// front for each point between them, counted at 300 dpi.
-    void set(const TextLine& line);
+    /// front for each point between them, counted at 300 dpi. With a `dpi`, the resolution of `line`, each run keeps
+    /// the width of its letters.
+    void set(const TextLine& line, float dpi = 0);
 
     bool operator==(const CSharedString&) const = default;
 };

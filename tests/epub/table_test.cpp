@@ -52,6 +52,15 @@ TEST_F(EpubTable, ACellsTextStartsAtItsFirstLetter) {
     EXPECT_THAT(page.text("//td/@style"), HasSubstr("text-align:left;padding:0em 0em 0em 1.500000em;"));
 }
 
+TEST_F(EpubTable, AMonospacedCellKeepsItsPitch) {
+    // Four figures in 10 pt took 120 px, 7.2 pt each, where the usual monospaced faces take 6 pt.
+    TextLine figures = lineOf("  1234", {0, 0, 180, 50});
+    figures.spans[0].generic = GenericFamily::Monospace;
+    const test::Xml page = saveTable(1, 1, {{.lineIndex = 0}}, {figures});
+    EXPECT_EQ(page.text("//td/p/span[2]"), "1234");
+    EXPECT_THAT(page.text("//td/p/span[2]/@style"), HasSubstr("letter-spacing:0.120000em;"));
+}
+
 TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
     const TableCell ruled{.borders = {{0, 0xFF000001}, {1, 0xFF000002}, {2, 0xFF000003}, {3, 0xFF000004}}};
     const test::Xml page = saveTable(
