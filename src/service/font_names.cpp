@@ -139,10 +139,19 @@ bool saysItalic(const QString& suffix) {
     return words && std::ranges::any_of(*words, &StyleWord::isItalic);
 }
 
+/// True for "+2" and the like, which some writers append to mark the encodings of one font ("SimSun+2").
+bool isEncodingMark(QStringView text) {
+    return text.size() > 1 && text.front() == u'+' &&
+           std::ranges::all_of(text.mid(1), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 MappedFont parseFontName(QString name, const FontFamilies& families) {
     if (chopEnding(name, "+FPEF"))
         return {.family = name};
 
+    // The subset's prefix goes; an encoding's mark after the family does too, which would leave a number for a name.
+    if (const int mark = name.lastIndexOf('+'); mark > 0 && isEncodingMark(QStringView(name).mid(mark)))
+        name.truncate(mark);
     name.remove(0, name.indexOf('+') + 1);
     if (const QLatin1String maker("Adobe"); name.startsWith(maker))
         name.remove(0, maker.size());

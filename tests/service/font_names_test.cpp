@@ -14,6 +14,8 @@ TEST(FontNames, TellTheFamilyAndTheStyle) {
         {"Arial,BoldItalic", {"Arial", true, true}},
         {"Verdana Italic", {"Verdana", false, true}},
         {"ABCDEF+Times-Roman", {"Times New Roman"}},
+        {"SimSun+2", {"SimSun"}},  // no subset's tag: the number marks an encoding
+        {"ABCDEF+SimHei+2", {"SimHei"}},
         {"Calibri-Bold+FPEF", {"Calibri-Bold"}},
         {"AdobeSongStd-Light", {"SongStd"}},
         {"Arial-Bold-Italic", {"Arial-Bold", false, true}},
