@@ -76,6 +76,7 @@ std::optional<TextLine> cutLineAtBorder(TextLine& line, const PixelBox& cell, co
     return rest;
 }
 
+/// False for the scripts that set their words without spaces between them, where any two letters may part.
 bool isSpacedScript(QChar c) {
     switch (c.script()) {
         case QChar::Script_Han:
