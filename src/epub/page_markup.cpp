@@ -42,6 +42,15 @@ std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float ra
     return style + letterSpacingDeclaration(run.width, run.text, font);
 }
 
+/// The box of a page, as large as the page and cutting off what runs past its edges: a line that the reader's font
+/// sets wider than the page's, or a sideways caption laid flat, would widen the page, and a reader then shrinks it
+/// as a whole to fit, with every word on it. Pictures and text boxes are placed from its corner.
+COgXmlElement& addPageBox(COgXmlElement& body, const CEpubPageInfo& page) {
+    const std::string style = "position:relative; width:" + toEms(page.getWidth()) +
+                              "; height:" + toEms(page.getHeight()) + "; overflow:hidden;";
+    return body.add("div", {{"style", style}});
+}
+
 bool hasTables(const CEpubPageInfo& page) {
     const CEpubFrameInfo* text = page.getFrames().getAt(kTextFrame);
     return text && std::ranges::any_of(text->getLines(), &CEpubLineInfo::getTable);
@@ -68,7 +77,7 @@ public:
 
     bool writePageBody(COgXmlElement& html) const {
         COgXmlElement& body = html.add("body", {{"style", onlyIf(!page_.isCover(), "background-color:#ffffff; ")}});
-        return writeFrames(body);
+        return writeFrames(page_.isCover() ? body : addPageBox(body, page_));
     }
 
 private:

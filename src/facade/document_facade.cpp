@@ -1,6 +1,7 @@
 #include "facade/document_facade.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/file_system.h"
@@ -10,6 +11,7 @@
 #include "docx/word_limits.h"
 #include "image/image_reader.h"
 #include "pptx/pptx_writer.h"
+#include "pptx/slide_limits.h"
 #include "xlsx/xlsx_writer.h"
 
 namespace lumvex {
@@ -96,10 +98,14 @@ void CDocumentFacade::setDocxPageSize(int position, float dpi, int width, int he
 }
 
 void CDocumentFacade::setPptxSlideSize(int position, float dpi, int width, int height) {
-    startPage(position, dpi, width, height);
+    const double longerSide = std::max(width, height) * (kEmuPerInch / static_cast<double>(dpi));
+    paragraphRules_.scale = longerSide > pptx::kMaxSlideSide ? pptx::kMaxSlideSide / longerSide : 1;
+    startPage(position, scaled(dpi), width, height);
     if (pptx_ && currentPage()) {
-        const std::int64_t emuPerPixel = truncateToInt(kEmuPerInch / dpi);
-        pptx_->growSlideSize({saturateToInt(width * emuPerPixel), saturateToInt(height * emuPerPixel)});
+        const auto emuOf = [emuPerPixel = kEmuPerInch / static_cast<double>(scaled(dpi))](int pixels) {
+            return saturateToInt(std::llround(pixels * emuPerPixel));
+        };
+        pptx_->growSlideSize({emuOf(width), emuOf(height)});
     }
 }
 

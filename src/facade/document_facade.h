@@ -46,7 +46,8 @@ public:
     /// Starts the page at `position`, counted from 1, afresh. Its size is in pixels at `dpi`. A page that is larger
     /// than Word allows shrinks to fit, with all that is put on it.
     void setDocxPageSize(int position, float dpi, int width, int height);
-    /// Starts a slide likewise, but at its full size. The presentation grows to hold its largest page.
+    /// Starts a slide likewise, at its full size unless it is larger than a slide may be, when it shrinks to fit with
+    /// all that is put on it as a page does. The presentation grows to hold its largest page.
     void setPptxSlideSize(int position, float dpi, int width, int height);
 
     /// Mark the end of a page. No writer has anything left to do by then.

@@ -4,14 +4,13 @@
 
 #include "pptx/level_style.h"
 #include "pptx/parts.h"
+#include "pptx/slide_limits.h"
 
 namespace lumvex::pptx {
 namespace {
 
 using enum PptxPartKind;
 
-constexpr Emu kMinSlideSide = 914400;
-constexpr Emu kMaxSlideSide = 51206400;
 constexpr int kFirstSlideId = 256;
 constexpr EmuSize kNotesSize{6858000, 9144000};
 constexpr Emu kGridSpacing = 73736200;

@@ -15,11 +15,28 @@ TEST_F(EpubPage, PlacesPicturesBehindOrAboveTheTextAndSkipsThoseWithoutAFile) {
     addPicture("photo.jpg", {150, 200, 350, 600}, false);
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("//div/@style"),
+    EXPECT_EQ(page.all("/html/body/div/div/@style"),
               (Strings{"position:absolute; top:0.000000em; left:0.000000em; z-index:-1;",
                        "position:absolute; top:3.000000em; left:2.250000em; z-index:10000;"}));
     EXPECT_EQ(page.all("//img/@style"), (Strings{"width:37.187500em;height:52.625000em;min-height:52.625000em;",
                                                  "width:3.000000em;height:6.000000em;min-height:6.000000em;"}));
+}
+
+TEST_F(EpubPage, KeepsAllThatItHoldsInABoxOfItsOwnSize) {
+    // A page of 600 by 400 points, with a line that runs far past its right edge, a picture and a text box.
+    writer.setPageSize(1, kDpi, 2500, 1667);
+    addPicture("background.jpg", {0, 0, 2500, 1667});
+    writer.addFlowText({lineOf("far", {2000, 100, 9000, 150})}, {{.lineIndex = 0}}, {0, 0, 2500, 1667}, true);
+    writer.addTextFrame({lineOf("boxed", {0, 0, 200, 50})}, {{.lineIndex = 0}}, {36, 48, 200, 400});
+    const test::Xml page = savePage();
+
+    // The box cuts off what runs past it, so the page keeps its size; what it holds is placed from its corner.
+    EXPECT_EQ(page.all("/html/body/*"), Strings{"farboxed"});
+    EXPECT_EQ(page.all("/html/body/div/@style"),
+              Strings{"position:relative; width:37.500000em; height:25.000000em; overflow:hidden;"});
+    EXPECT_EQ(page.count("/html/body/div/div[img]"), 1);
+    EXPECT_EQ(page.all("/html/body/div/p[span]"), Strings{"far"});
+    EXPECT_EQ(page.all("/html/body/div/div/p[span]"), Strings{"boxed"});
 }
 
 TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
@@ -31,7 +48,7 @@ TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
     writer.addFlowText({lineOf("last", {0, 600, 50, 650})}, {{.lineIndex = 0}}, {0, 600, 2480, 3508}, true);
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("/html/body/p"), (Strings{"", "", "ab", "flat", "", "last"}));
+    EXPECT_EQ(page.all("/html/body/div/p"), (Strings{"", "", "ab", "flat", "", "last"}));
     // The flat row takes the least height, 0.1 pt, in whole 64ths of a point: 7/64.
     EXPECT_EQ(page.all("//p/@style"), (Strings{"height:3.000000em;", "height:1.500000em;", "height:0.750000em;",
                                                "height:0.006836em;", "height:3.743165em;", "height:0.750000em;"}));
@@ -135,9 +152,10 @@ TEST_F(EpubPage, ATextBoxMeasuresFromItsOwnCorner) {
     writer.addTextFrame({lineOf("boxed", {0, 100, 200, 150})}, {{.lineIndex = 0}}, {36, 48, 200, 400});
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("//div/@style"), Strings{"position:absolute; top:3.000000em; left:2.250000em; z-index:20000;"});
-    EXPECT_EQ(page.all("//div/p/@style"), (Strings{"height:1.500000em;", "height:0.750000em;"}));
-    EXPECT_EQ(page.text("//div/p[2]"), "boxed");
+    EXPECT_EQ(page.all("/html/body/div/div/@style"),
+              Strings{"position:absolute; top:3.000000em; left:2.250000em; z-index:20000;"});
+    EXPECT_EQ(page.all("/html/body/div/div/p/@style"), (Strings{"height:1.500000em;", "height:0.750000em;"}));
+    EXPECT_EQ(page.text("/html/body/div/div/p[2]"), "boxed");
 }
 
 }  // namespace

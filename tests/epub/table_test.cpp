@@ -28,7 +28,7 @@ TEST_F(EpubTable, AlignsTextInCellsBesideTheMarginOnItsOwnBaseline) {
     const test::Xml page = saveTable(1, 3, {{.lineIndex = 0}, {.column = 1, .box = {200, 0, 400, 200}, .lineIndex = 1}},
                                      {indented, centred}, {}, 300);
 
-    EXPECT_EQ(page.text("/html/body/div/table/@style"), "width:9.000000em;margin-left:4.500000em");
+    EXPECT_EQ(page.text("/html/body/div/div/table/@style"), "width:9.000000em;margin-left:4.500000em");
     EXPECT_EQ(page.all("//td"), (Strings{"indented", "centred", ""}));
     EXPECT_EQ(
         page.all("//td/@style"),
@@ -117,7 +117,7 @@ TEST_F(EpubTable, LeavesOutRowsThatMergedCellsCoverAndKeepsTheirHeight) {
 }
 
 TEST_F(EpubTable, WritesNoTableWithoutCells) {
-    EXPECT_EQ(saveTable(2, 0, {}).count("/html/body/*"), 0);
+    EXPECT_EQ(saveTable(2, 0, {}).count("/html/body/div/*"), 0);
 }
 
 }  // namespace

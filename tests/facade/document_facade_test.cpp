@@ -286,6 +286,38 @@ TEST_F(Facade, SizesSlidesForTheLargestPage) {
     EXPECT_EQ(pptx.xml("ppt/slides/slide2.xml").all("//a:t"), Strings{"second"});
 }
 
+TEST_F(Facade, ShrinksAPageThatIsTooLargeForASlideWithAllOnIt) {
+    // A page of 14,400 by 792 points shrinks to 28% to fit the widest slide; one of 1,000,000 by 1,000 points, to
+    // less than a tenth of that, gets the same width and sets its text at the least size.
+    facade.createPptx(2);
+    facade.setPptxSlideSize(1, kDpi, 60'000, 3300);
+    QList<TextLine> lines{lineOf("text", {2000, 400, 9000, 500})};
+    lines[0].spans[0].fontSize = 25;
+    ASSERT_TRUE(facade.addPicture({.pixelBox = {0, 0, 60'000, 3300}, .imagePath = writeJpeg()}, kDpi, true));
+    ASSERT_TRUE(facade.addPicture({.pixelBox = {3000, 600, 9000, 1800}, .imagePath = writeJpeg()}, kDpi, false));
+    EXPECT_TRUE(facade.addFlowText(lines, rowsFor(lines), {0, 0, 60'000, 1000}, false));
+    ASSERT_TRUE(facade.addTable({oneCell, lines, noRules, kDpi}, {1000, 1000, 1500, 1100}));
+    ASSERT_TRUE(facade.addTextFrame(lines, rowsFor(lines), {14'400, 2880, 43'200, 5760}));
+    facade.setPptxSlideSize(2, kDpi, 1'000'000 * 300 / 72, 1000 * 300 / 72);
+    ASSERT_TRUE(
+        facade.addPicture({.pixelBox = {0, 0, 1'000'000 * 300 / 72, 300}, .imagePath = writeJpeg()}, kDpi, false));
+    EXPECT_TRUE(facade.addFlowText(lines, rowsFor(lines), {0, 0, 1'000'000 * 300 / 72, 1000}, true));
+    ASSERT_TRUE(facade.savePptx(target));
+    const Archive pptx(target);
+    const Xml first = pptx.xml("ppt/slides/slide1.xml");
+    const Xml second = pptx.xml("ppt/slides/slide2.xml");
+
+    EXPECT_EQ(pptx.xml("ppt/presentation.xml").all("//p:sldSz/@cx | //p:sldSz/@cy"), (Strings{"51206400", "2816352"}));
+    EXPECT_EQ(first.all("//p:bg//a:fillRect/@*"), Strings{});
+    // The background fills the slide, and the picture, the text box and the table's column shrink with the page.
+    EXPECT_EQ(first.all("//p:pic//a:xfrm/*/@*"), (Strings{"2560320", "511810", "5120640", "1024255"}));
+    EXPECT_EQ(first.all("//p:sp/p:spPr/a:xfrm/a:off/@*"), (Strings{"0", "0", "2560320", "511810"}));
+    EXPECT_EQ(first.all("//a:gridCol/@w"), Strings{"426720"});
+    EXPECT_EQ(first.all("//a:r/a:rPr/@sz"), Strings(3, "700"));
+    EXPECT_EQ(second.all("//p:pic//a:xfrm/a:ext/@cx"), Strings{"51206400"});
+    EXPECT_EQ(second.all("//a:rPr/@sz"), Strings{"100"});
+}
+
 TEST_F(Facade, FillsASheetForEachPageOrOneForAll) {
     for (const auto& [sheetPerPage, names] :
          {std::pair{true, Strings{"Page 4", "Page 9"}}, std::pair{false, Strings{"All Page"}}}) {
