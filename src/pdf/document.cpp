@@ -125,6 +125,16 @@ void mendPageTree(const DocumentHandle& document) {
         PageTreeMending(context).mend(root);
 }
 
+/// MuPDF scales a page by any unit that is a number, so that one of 0 leaves nothing of the page and a negative one
+/// scales it by its size. A unit that is no positive number counts as none. MuPDF reads it whenever it bounds the page.
+void mendUserUnit(const PageHandle& page) {
+    fz_context* context = page.context();
+    pdf_obj* object = callPdf(context, pdf_page_from_fz_page, page.get())->obj;
+    pdf_obj* unit = callPdf(context, pdf_dict_get, object, PDF_NAME(UserUnit));
+    if (callPdf(context, pdf_is_number, unit) && !(callPdf(context, pdf_to_real, unit) > 0))
+        callPdf(context, pdf_dict_del, object, PDF_NAME(UserUnit));
+}
+
 }  // namespace
 
 DocumentHandle openPdf(fz_context* context, const QString& path) {
@@ -157,7 +167,9 @@ int countPages(const DocumentHandle& document) {
 }
 
 PageHandle loadPage(const DocumentHandle& document, int number) {
-    return PageHandle::from(document.context(), fz_load_page, document.get(), number - 1);
+    PageHandle page = PageHandle::from(document.context(), fz_load_page, document.get(), number - 1);
+    mendUserUnit(page);
+    return page;
 }
 
 fz_rect boundPage(const PageHandle& page) {

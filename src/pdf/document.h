@@ -19,7 +19,9 @@ QString readInfoEntry(const DocumentHandle& document, const char* key);
 /// where the pages that load end. Throws `PdfError`.
 int countPages(const DocumentHandle& document);
 
-/// Loads the page with this number, counted from 1. Throws `PdfError`.
+/// Loads the page with this number, counted from 1. A page whose /UserUnit is no positive number is taken at the unit
+/// of
+/// 1. Throws `PdfError`.
 PageHandle loadPage(const DocumentHandle& document, int number);
 
 /// The page's rectangle in points. Its origin is the top left corner of the page as shown, and y grows downwards.

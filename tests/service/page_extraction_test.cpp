@@ -30,6 +30,21 @@ TEST(PagePicture, OfAPageTooLargeToDrawHasFewerPixelsButTheTextKeepsItsPlace) {
     EXPECT_NEAR((ink.bottom() + 1) * pointsPerPixel, 52, 2);
 }
 
+TEST(PagePicture, TakesAUserUnitThatIsNoPositiveNumberForOne) {
+    const std::pair<const char*, PixelBox> cases[] = {
+        {"/UserUnit 0", {0, 0, 300, 200}},
+        {"/UserUnit -2", {0, 0, 300, 200}},
+        {"/UserUnit /Two", {0, 0, 300, 200}},
+        {"/UserUnit 2", {0, 0, 600, 400}},
+    };
+    for (const auto& [unit, box] : cases) {
+        ExtractedPage page(PdfBuilder().addPage({.content = showText(20, 100, "unit"), .entries = unit}), {.dpi = 72});
+        EXPECT_EQ(page.data.box, box) << unit;
+        EXPECT_EQ(page.canvas.pageSize(), QSize(box.right, box.bottom)) << unit;
+        ASSERT_EQ(page.data.lines.size(), 1) << unit;
+    }
+}
+
 TEST(PagePicture, KeepsItsResolutionUnlessItWouldHaveTooManyPixels) {
     const struct {
         fz_rect page;
