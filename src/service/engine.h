@@ -58,9 +58,9 @@ private:
     bool convertPageToText(int page, const ConvertOptions& options);
 
     // epub_metadata.cpp
-    /// Gives the book the document's information, a title from the input's name and an identifier from its bytes and
-    /// the page list.
-    void setEpubMetadata(const QString& inputPath);
+    /// Gives the book the document's information, a title from the input's base name and an identifier from its bytes
+    /// and the page list.
+    void setEpubMetadata(const ConvertRequest& request);
 
     // driver_steps.cpp: what the drivers share
     PageData extractPage(int page, const ExtractOptions& options);

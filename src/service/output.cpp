@@ -24,7 +24,7 @@ bool CConvertEngine::beginOutput(const ConvertRequest& request, const ConvertOpt
         case Epub:
             if (!epub_.create(count, !options.noCover, options.coverPath))
                 return false;
-            setEpubMetadata(request.inputPath);
+            setEpubMetadata(request);
             return true;
         case PageImages: return isImageFormat(options.imageFormat);
         case Text: return textFile_.open(request.outputPath, "wb");
