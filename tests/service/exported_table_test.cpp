@@ -154,6 +154,23 @@ TEST_F(ExportedTable, ConvertsTheListedPagesAfterJobsThatFailed) {
         testing::AllOf(testing::ContainsRegex("page1.*page3"), Not(HasSubstr("page2")), Not(HasSubstr("page4"))));
 }
 
+TEST_F(ExportedTable, LeavesNothingOfAnHtmlJobThatFinishedNoPage) {
+    const std::string path = write("a.pdf", numberedPages(2));
+    const QString folder = output_.path("a");
+    EXPECT_EQ(convert(LUMVEX_HTML, path, 3, "3"), LUMVEX_FAILED);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // The first page cannot be written once its background is, in a folder that was there before.
+    ASSERT_TRUE(QDir().mkpath(folder + "/page00001.html"));
+    EXPECT_EQ(convert(LUMVEX_HTML, path, 2), LUMVEX_FAILED);
+    EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("page00001.html"));
+
+    // A job that finished a page keeps it, and what it needs.
+    ASSERT_TRUE(QDir().rmdir(folder + "/page00001.html") && QDir().mkpath(folder + "/page00002.html"));
+    EXPECT_EQ(convert(LUMVEX_HTML, path, 2), LUMVEX_FAILED);
+    EXPECT_THAT(output_.files(), ElementsAre("a/bgimg/bg00001.jpg", "a/index.html", "a/page00001.html"));
+}
+
 TEST_F(ExportedTable, AnswersBadArgumentsWithItsFailureResults) {
     const std::string path = write("a.pdf", numberedPages(1));
     const std::string out = output_.path().toStdString();
