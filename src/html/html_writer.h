@@ -18,6 +18,8 @@ class CDomElement;
 /// must exist. Page numbers are those of the PDF. A call that writes a file gives false unless all of it was written.
 class CHtmlWriter {
 public:
+    /// The frameset, the file of the output folder that a reader opens.
+    static constexpr const char* kIndexFile = "index.html";
     /// The folder, inside the output folder, in which the pages look for their backgrounds.
     static constexpr const char* kBackgroundFolder = "bgimg";
     /// Where a page looks for its background, relative to the output folder: "bgimg/bg00003.jpg".

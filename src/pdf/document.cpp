@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 #include <unordered_set>
 
 #include <mupdf/pdf.h>
@@ -54,57 +53,86 @@ bool pageLoads(const DocumentHandle& document, int number) {
     }
 }
 
-/// A page tree deeper than this is taken for a broken one; what lies below counts no pages.
+/// A page tree deeper than this is taken for a broken one: the branches below are cut off.
 constexpr int kMaxPageTreeDepth = 64;
 
-bool isPageTreeNode(fz_context* context, pdf_obj* object) {
-    pdf_obj* type = callPdf(context, pdf_dict_get, object, PDF_NAME(Type));
-    if (callPdf(context, pdf_is_name, type))
+/// Whether the page lookup takes `kid` for a node of the tree, into which it descends, rather than for a page. A kid
+/// must be read the same way here, or the counts would send the lookup past its pages.
+bool isPageTreeNode(fz_context* context, pdf_obj* kid) {
+    if (pdf_obj* type = callPdf(context, pdf_dict_get, kid, PDF_NAME(Type)))
         return callPdf(context, pdf_name_eq, type, PDF_NAME(Pages));
-    return callPdf(context, pdf_is_array, callPdf(context, pdf_dict_get, object, PDF_NAME(Kids)));
+    return callPdf(context, pdf_dict_get, kid, PDF_NAME(Kids)) &&
+           !callPdf(context, pdf_dict_get, kid, PDF_NAME(MediaBox));
 }
 
-/// The count that a node of the page tree claims, when it is a positive number of pages.
-std::optional<int> claimedCount(fz_context* context, pdf_obj* node) {
-    pdf_obj* count = callPdf(context, pdf_dict_get, node, PDF_NAME(Count));
-    if (!callPdf(context, pdf_is_int, count))
-        return std::nullopt;
-    const int claimed = callPdf(context, pdf_to_int, count);
-    return claimed > 0 ? std::optional(claimed) : std::nullopt;
-}
+/// Makes the page tree hold what the page lookup finds: every node, known by its object whether it is written inline
+/// or not, claims the pages below it. The lookup believes the counts that the nodes claim, so a node that claims too
+/// many hides the pages after it and a count above what the tree holds sends it to pages that are not there.
+class PageTreeMending {
+public:
+    explicit PageTreeMending(fz_context* context) : context_(context) {}
 
-/// The number of pages below `node`. A node whose count is no positive number or less than this gets this number as
-/// its count, since MuPDF would load no page past the count it believes. MuPDF keeps 32 bits of an integer, so a count
-/// past the range of an int may look like a small one. A node met a second time counts no pages.
-int mendPageCounts(fz_context* context, pdf_obj* node, std::unordered_set<int>& seen, int depth) {
-    pdf_obj* kids = callPdf(context, pdf_dict_get, node, PDF_NAME(Kids));
-    int64_t pages = 0;
-    for (int i = 0, end = callPdf(context, pdf_array_len, kids); i < end; ++i) {
-        pdf_obj* kid = callPdf(context, pdf_array_get, kids, i);
-        if (!callPdf(context, pdf_is_dict, kid))
-            continue;
-        if (!isPageTreeNode(context, kid))
-            ++pages;
-        else if (depth < kMaxPageTreeDepth && seen.insert(callPdf(context, pdf_to_num, kid)).second)
-            pages += mendPageCounts(context, kid, seen, depth + 1);
+    /// Mends the tree below `root` and gives the number of its pages.
+    int mend(pdf_obj* root) {
+        counted_.insert(callPdf(context_, pdf_resolve_indirect, root));
+        return mendNode(root, 0);
     }
-    const int mended = static_cast<int>(std::min<int64_t>(pages, INT_MAX));
-    if (const std::optional<int> claimed = claimedCount(context, node); claimed >= mended)
-        return *claimed;
-    callPdf(context, pdf_dict_put_int, node, PDF_NAME(Count), mended);
-    return mended;
-}
 
-/// Lets every node of the page tree claim a positive count, or the count of the pages below it.
-void mendPageCounts(const DocumentHandle& document) {
+private:
+    /// The pages below `node`, which becomes their count. A kid that holds no page for the lookup to find is cut from
+    /// the kids: what is no dictionary, a node counted before (which, met on its own path, would be a cycle, and
+    /// elsewhere would show its pages twice) and a node too deep. A node that shares its kids with one counted before
+    /// holds no pages of its own.
+    int mendNode(pdf_obj* node, int depth) {
+        pdf_obj* kids = callPdf(context_, pdf_resolve_indirect, callPdf(context_, pdf_dict_get, node, PDF_NAME(Kids)));
+        if (kids && !walkedKids_.insert(kids).second)
+            kids = nullptr;
+        int64_t pages = 0;
+        for (int i = 0; i < callPdf(context_, pdf_array_len, kids);) {
+            pdf_obj* kid = callPdf(context_, pdf_array_get, kids, i);
+            const bool isDictionary = callPdf(context_, pdf_is_dict, kid);
+            if (isDictionary && !isPageTreeNode(context_, kid)) {
+                ++pages;
+            } else if (!isDictionary || depth == kMaxPageTreeDepth ||
+                       !counted_.insert(callPdf(context_, pdf_resolve_indirect, kid)).second) {
+                callPdf(context_, pdf_array_delete, kids, i);
+                continue;
+            } else {
+                pages += mendNode(kid, depth + 1);
+            }
+            ++i;
+        }
+        const int count = static_cast<int>(std::min<int64_t>(pages, INT_MAX));
+        pdf_obj* claim = callPdf(context_, pdf_dict_get, node, PDF_NAME(Count));
+        // MuPDF keeps 32 bits of an integer, so a count past the range of an int may read as a small one.
+        if (!callPdf(context_, pdf_is_int, claim) || callPdf(context_, pdf_to_int, claim) != count)
+            callPdf(context_, pdf_dict_put_int, node, PDF_NAME(Count), count);
+        return count;
+    }
+
+    fz_context* context_;
+    std::unordered_set<pdf_obj*> counted_;
+    std::unordered_set<pdf_obj*> walkedKids_;
+};
+
+/// Lets every node of the page tree claim the pages that the page lookup finds below it.
+void mendPageTree(const DocumentHandle& document) {
     fz_context* context = document.context();
     pdf_obj* trailer = callPdf(context, pdf_trailer, pdf_specifics(context, document.get()));
     pdf_obj* root =
         callPdf(context, pdf_dict_get, callPdf(context, pdf_dict_get, trailer, PDF_NAME(Root)), PDF_NAME(Pages));
-    if (!callPdf(context, pdf_is_dict, root))
-        return;
-    std::unordered_set<int> seen = {callPdf(context, pdf_to_num, root)};
-    mendPageCounts(context, root, seen, 0);
+    if (callPdf(context, pdf_is_dict, root))
+        PageTreeMending(context).mend(root);
+}
+
+/// MuPDF scales a page by any unit that is a number, so that one of 0 leaves nothing of the page and a negative one
+/// scales it by its size. A unit that is no positive number counts as none. MuPDF reads it whenever it bounds the page.
+void mendUserUnit(const PageHandle& page) {
+    fz_context* context = page.context();
+    pdf_obj* object = callPdf(context, pdf_page_from_fz_page, page.get())->obj;
+    pdf_obj* unit = callPdf(context, pdf_dict_get, object, PDF_NAME(UserUnit));
+    if (callPdf(context, pdf_is_number, unit) && !(callPdf(context, pdf_to_real, unit) > 0))
+        callPdf(context, pdf_dict_del, object, PDF_NAME(UserUnit));
 }
 
 }  // namespace
@@ -123,7 +151,7 @@ QString readInfoEntry(const DocumentHandle& document, const char* key) {
 int countPages(const DocumentHandle& document) {
     // MuPDF believes the count that the page tree claims, so the last page must prove it. When it does not load, the
     // pages that do are those up to the last one that loads, found by halving.
-    mendPageCounts(document);
+    mendPageTree(document);
     int loading = 0;
     int missing = callPdf(document.context(), fz_count_pages, document.get());
     if (missing <= 0)
@@ -139,7 +167,9 @@ int countPages(const DocumentHandle& document) {
 }
 
 PageHandle loadPage(const DocumentHandle& document, int number) {
-    return PageHandle::from(document.context(), fz_load_page, document.get(), number - 1);
+    PageHandle page = PageHandle::from(document.context(), fz_load_page, document.get(), number - 1);
+    mendUserUnit(page);
+    return page;
 }
 
 fz_rect boundPage(const PageHandle& page) {

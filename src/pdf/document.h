@@ -12,13 +12,16 @@ DocumentHandle openPdf(fz_context* context, const QString& path);
 /// An entry of the document's Info dictionary, such as "Title"; empty when it has none. Throws `PdfError`.
 QString readInfoEntry(const DocumentHandle& document, const char* key);
 
-/// The number of pages that load, from the first on, never below 0. A page tree may claim more than it holds; a few
-/// dozen loads at most find where its pages end. A node of the tree whose count is no positive number (0, negative,
-/// past the range of an int, or no number) or less than the pages below it is given the count of those pages. Throws
-/// `PdfError`.
+/// The number of pages that load, from the first on, never below 0. The page tree is mended first, so that the lookup
+/// of a page by its number finds every page that the tree holds and no other: each node is counted once and claims
+/// the pages below it, and kids that hold no page for the lookup are cut (what is no dictionary, a node listed again,
+/// as in a cycle, and a branch more than 64 levels down). Should a page still not load, a few dozen loads at most find
+/// where the pages that load end. Throws `PdfError`.
 int countPages(const DocumentHandle& document);
 
-/// Loads the page with this number, counted from 1. Throws `PdfError`.
+/// Loads the page with this number, counted from 1. A page whose /UserUnit is no positive number is taken at the unit
+/// of
+/// 1. Throws `PdfError`.
 PageHandle loadPage(const DocumentHandle& document, int number);
 
 /// The page's rectangle in points. Its origin is the top left corner of the page as shown, and y grows downwards.

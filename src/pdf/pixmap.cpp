@@ -1,6 +1,7 @@
 #include "pdf/pixmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/units.h"
@@ -8,12 +9,15 @@
 namespace lumvex {
 namespace {
 
-/// How far a picture of this size has to shrink to keep within the bounds: 1 or more when it need not.
-double shareThatFits(double width, double height) {
-    width = std::max(width, 1.0);
-    height = std::max(height, 1.0);
-    return std::min(
-        {std::sqrt(kMaxPicturePixels / (width * height)), kMaxPictureSide / width, kMaxPictureSide / height});
+/// Rounding a box out to whole pixels adds up to a pixel at each end of a side.
+constexpr double kRoundingPixels = 2;
+/// More than the relative error of the few float operations through which MuPDF takes a box to pixels.
+constexpr double kFloatError = 1e-6;
+
+/// The most pixels that the side from `from` to `to` can take, per unit of the scale, before it is rounded out. Floats
+/// lose more, in pixels, the farther the side lies from the origin.
+double sidePerScale(double from, double to) {
+    return std::max(to - from, 0.0) * (1 + kFloatError) + (std::abs(from) + std::abs(to)) * kFloatError;
 }
 
 }  // namespace
@@ -23,22 +27,23 @@ fz_matrix zoomTo(float dpi) {
 }
 
 float fittingDpi(const fz_rect& box, float dpi) {
-    // A first guess from the box's size, as rounding to whole pixels clamps what reaches far; then rounding out, which
-    // adds up to a pixel on each side, is checked step by step.
-    constexpr double kMargin = 0.999;
-    constexpr int kMaxSteps = 8;
+    // No scale makes MuPDF draw its infinite rectangle, or a box whose size is no number, any smaller.
+    if (fz_is_infinite_rect(box) || !std::ranges::all_of(std::array{box.x0, box.y0, box.x1, box.y1},
+                                                         [](float value) { return std::isfinite(value); }))
+        return 0;
     const double scale = dpi / kPointsPerInch;
-    const double guess = shareThatFits((double{box.x1} - box.x0) * scale + 2, (double{box.y1} - box.y0) * scale + 2);
-    float fitting = guess < 1 ? static_cast<float>(dpi * guess * kMargin) : dpi;
-    for (int step = 0; step < kMaxSteps; ++step) {
-        const fz_irect pixels = fz_round_rect(fz_transform_rect(box, zoomTo(fitting)));
-        const double share =
-            shareThatFits(static_cast<double>(pixels.x1) - pixels.x0, static_cast<double>(pixels.y1) - pixels.y0);
-        if (share >= 1)
-            return fitting;
-        fitting = static_cast<float>(fitting * share * kMargin);
-    }
-    return fitting;
+    const double width = sidePerScale(box.x0, box.x1) * scale;
+    const double height = sidePerScale(box.y0, box.y1) * scale;
+    if (width == 0 && height == 0)
+        return dpi;
+    // At a share k of the scale the picture has at most (width k + 2) (height k + 2) pixels. Solved for k, written so
+    // that it keeps its precision when a side is short.
+    const double rounding = kRoundingPixels * (width + height);
+    const double spare = kMaxPicturePixels - kRoundingPixels * kRoundingPixels;
+    const double byPixels = 2 * spare / (rounding + std::sqrt(rounding * rounding + 4 * width * height * spare));
+    const double bySide = (kMaxPictureSide - kRoundingPixels) / std::max(width, height);
+    const double share = std::min({1.0, byPixels, bySide});
+    return share < 1 ? static_cast<float>(dpi * share) : dpi;
 }
 
 size_t checkedPixmapBytes(const fz_irect& box) {

@@ -11,13 +11,15 @@ constexpr unsigned char kWhiteSample = 255;
 /// The matrix from points to pixels at this resolution.
 fz_matrix zoomTo(float dpi);
 
-/// The most pixels that a picture of a page or region may have: 134 MB as RGBA, about an A2 page at 300 dpi.
+/// The most pixels that a picture of a page or region may have: 33.5 million, 134 MB as RGBA. At 300 dpi that is a
+/// page a little smaller than A2, which would take 34.8 million.
 constexpr double kMaxPicturePixels = 1 << 25;
 /// The longest side of a picture. JPEG files stop at 65,500 pixels.
 constexpr double kMaxPictureSide = 65'000;
 
 /// The resolution, at most `dpi`, at which the picture of `box`, a box in points rounded out to whole pixels, keeps
-/// within `kMaxPicturePixels` and `kMaxPictureSide`. It is `dpi` itself for any ordinary page.
+/// within `kMaxPicturePixels` and `kMaxPictureSide`. It is `dpi` itself for any ordinary page. No resolution makes a
+/// picture of MuPDF's infinite rectangle, or of a box with a coordinate that is no finite number, any smaller: 0.
 float fittingDpi(const fz_rect& box, float dpi);
 
 /// The size of an RGBA pixmap over `box`. Throws `PdfError` when that is more than 2 GiB.

@@ -46,7 +46,7 @@ private:
     /// `position` is the place of `page` in the page list. Both count from 1.
     bool convertPage(const ConvertRequest& request, int position, int page, const ConvertOptions& options);
     bool endOutput(const ConvertRequest& request);
-    /// Drops what a job has left unsaved.
+    /// Drops what a job has left unsaved, and removes what it has made that no finished page uses.
     void releaseOutput();
 
     // The page drivers, each in a file named after its output.
@@ -58,9 +58,9 @@ private:
     bool convertPageToText(int page, const ConvertOptions& options);
 
     // epub_metadata.cpp
-    /// Gives the book the document's information, a title from the input's name and an identifier from its bytes and
-    /// the page list.
-    void setEpubMetadata(const QString& inputPath);
+    /// Gives the book the document's information, a title from the input's base name and an identifier from its bytes
+    /// and the page list.
+    void setEpubMetadata(const ConvertRequest& request);
 
     // driver_steps.cpp: what the drivers share
     PageData extractPage(int page, const ExtractOptions& options);
@@ -85,6 +85,9 @@ private:
     PageCanvas canvas_;
     std::vector<int> pageList_;
     PageBlock sheet_;  ///< the pages that are stacked so far for the next sheet
+    /// What the job has made in the output folder that no finished page uses yet, oldest first: an HTML job that
+    /// finishes no page leaves nothing behind, as a job in any other format does not.
+    std::vector<QString> unusedOutput_;
     CFileStream textFile_;
 };
 

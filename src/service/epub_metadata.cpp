@@ -1,4 +1,3 @@
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -19,7 +18,7 @@ QString isoDateOf(const QString& pdfDate) {
 
 }  // namespace
 
-void CConvertEngine::setEpubMetadata(const QString& inputPath) {
+void CConvertEngine::setEpubMetadata(const ConvertRequest& request) {
     const auto info = [this](const char* key) {
         return QString::fromStdString(utf16ToUtf8(readInfoEntry(document_, key), kMaxValueBytes));
     };
@@ -31,8 +30,8 @@ void CConvertEngine::setEpubMetadata(const QString& inputPath) {
     epub_.setMetadata("Contributor", makers.join(", "));
     epub_.setMetadata("CreationDate", isoDateOf(info("CreationDate")));
     // Only the extension goes: "Licence v2.1 final.pdf" is "Licence v2.1 final".
-    epub_.setDocTitle(QFileInfo(inputPath).completeBaseName());
-    epub_.setIdentifier(inputPath, pageList_);
+    epub_.setDocTitle(request.baseName);
+    epub_.setIdentifier(request.inputPath, pageList_);
 }
 
 }  // namespace lumvex

@@ -57,16 +57,20 @@ OfferedType findOfferedType(unsigned code) {
     return found != kOfferedTypes.end() ? *found : OfferedType{OutputType::None, ""};
 }
 
+/// The name of every output of an input that has nothing but dots before its extension, as ".pdf" or "...pdf".
+constexpr const char* kNameWithoutStem = "document";
+
+/// The input's name without its folder and its extension: "/in/a.b.pdf" gives "a.b".
 QString baseNameOf(const QString& path) {
     const QString name = path.mid(path.lastIndexOf('/') + 1);
-    return name.left(name.lastIndexOf('.'));
+    const QString stem = name.left(name.lastIndexOf('.'));
+    // An HTML job would write its pages into the output folder itself, or into the one above it.
+    return stem.count('.') == stem.size() ? kNameWithoutStem : stem;
 }
 
 bool isAcceptable(const ConvertRequest& request) {
-    // The HTML pages of "...pdf" would land above the output folder.
-    const bool escapes = request.outputType == OutputType::Html && request.baseName == "..";
-    return !escapes && std::max({request.inputPath.size(), request.outputPath.size(), request.pageList.size()}) <=
-                           kMaxArgumentLength;
+    return std::max({request.inputPath.size(), request.outputPath.size(), request.pageList.size()}) <=
+           kMaxArgumentLength;
 }
 
 bool setCancel(int flag) {

@@ -24,8 +24,10 @@ bool CConvertEngine::convertPageToHtml(const ConvertRequest& request, int page, 
     removeDuplicateSpans(data.lines);
 
     const QDir folder(request.outputPath);
-    folder.mkdir(CHtmlWriter::kBackgroundFolder);
-    canvas_.writeJpeg(folder.filePath(CHtmlWriter::backgroundPath(page)));
+    if (folder.mkdir(CHtmlWriter::kBackgroundFolder))
+        unusedOutput_.push_back(folder.filePath(CHtmlWriter::kBackgroundFolder));
+    unusedOutput_.push_back(folder.filePath(CHtmlWriter::backgroundPath(page)));
+    canvas_.writeJpeg(unusedOutput_.back());
     reportCleaned(options.regionText);
 
     const QList<WebLink> links = options.noLinks ? QList<WebLink>() : loadWebLinks(data.page, kHtmlDpi);
@@ -36,7 +38,10 @@ bool CConvertEngine::convertPageToHtml(const ConvertRequest& request, int page, 
         attachLinks(line, links);
         html_.addLine(line, kHtmlDpi);
     }
-    return !isCancelled() && html_.endPage(page, request.outputPath);
+    if (isCancelled() || !html_.endPage(page, request.outputPath))
+        return false;
+    unusedOutput_.clear();
+    return true;
 }
 
 }  // namespace lumvex

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "pdf/error.h"
@@ -16,15 +17,18 @@ bool CConvertEngine::beginOutput(const ConvertRequest& request, const ConvertOpt
         case Pptx: facade_.createPptx(count); return true;
         case Xlsx: facade_.createXlsx(request.outputPath, count, options.sheetPerPage); return true;
         case Html:
-            if (!QDir().mkdir(request.outputPath) && !QFileInfo(request.outputPath).isDir()) {
+            if (QDir().mkdir(request.outputPath)) {
+                unusedOutput_.push_back(request.outputPath);
+            } else if (!QFileInfo(request.outputPath).isDir()) {
                 printError("cannot create folder " + request.outputPath);
                 return false;
             }
+            unusedOutput_.push_back(QDir(request.outputPath).filePath(CHtmlWriter::kIndexFile));
             return html_.writeIndex(request.outputPath, pageList_.front());
         case Epub:
             if (!epub_.create(count, !options.noCover, options.coverPath))
                 return false;
-            setEpubMetadata(request.inputPath);
+            setEpubMetadata(request);
             return true;
         case PageImages: return isImageFormat(options.imageFormat);
         case Text: return textFile_.open(request.outputPath, "wb");
@@ -62,6 +66,9 @@ void CConvertEngine::releaseOutput() {
     epub_.discard();
     sheet_ = {};
     textFile_.close();
+    for (auto made = unusedOutput_.rbegin(); made != unusedOutput_.rend(); ++made)
+        QFileInfo(*made).isDir() ? QDir().rmdir(*made) : QFile::remove(*made);
+    unusedOutput_.clear();
 }
 
 }  // namespace lumvex

@@ -169,6 +169,87 @@ TEST_F(EngineTest, CountsThePagesThatLoadWhateverCountThePageTreeClaims) {
     }
 }
 
+TEST_F(EngineTest, CountsEachNodeOfAPageTreeOnceAndConvertsEveryPageItCounts) {
+    const char* const kTexts[] = {"one", "two", "three", "four", "five"};
+    // In the trees, {0} to {4} name the pages, {B} the branch and 2 0 R the root.
+    const struct {
+        const char* tree;
+        int pages;
+        std::string root;
+        std::string branch;
+        std::vector<int> shown;  ///< the pages that the document shows, counted from 0
+    } cases[] = {
+        {"a branch that claims two thousand million",
+         3,
+         "<</Type/Pages/Count 2000000002/Kids[{B} {1} {2}]>>",
+         "<</Type/Pages/Count 2000000000/Kids[{0}]>>",
+         {0, 1, 2}},
+        {"a branch whose claim needs more than 64 bits",
+         3,
+         "<</Type/Pages/Count 3/Kids[{B} {1} {2}]>>",
+         "<</Type/Pages/Count 99999999999999999999/Kids[{0}]>>",
+         {0, 1, 2}},
+        {"a branch that claims a million in the middle",
+         5,
+         "<</Type/Pages/Count 5/Kids[{0} {B} {2} {3} {4}]>>",
+         "<</Type/Pages/Count 1000000/Kids[{1}]>>",
+         {0, 1, 2, 3, 4}},
+        {"a branch that claims more than it holds, then pages",
+         3,
+         "<</Type/Pages/Count 5/Kids[{B} {1} {2}]>>",
+         "<</Type/Pages/Count 3/Kids[{0}]>>",
+         {0, 1, 2}},
+        {"a branch that lists the root",
+         2,
+         "<</Type/Pages/Count 2/Kids[{0} {B}]>>",
+         "<</Type/Pages/Count 2/Kids[{1} 2 0 R]>>",
+         {0, 1}},
+        {"a branch that lists itself",
+         2,
+         "<</Type/Pages/Count 2/Kids[{0} {B}]>>",
+         "<</Type/Pages/Count 2/Kids[{B} {1}]>>",
+         {0, 1}},
+        {"a root that lists itself", 2, "<</Type/Pages/Count 2/Kids[2 0 R {0} {1}]>>", "", {0, 1}},
+        {"branches written inline",
+         3,
+         "<</Type/Pages/Count 3/Kids[<</Type/Pages/Count 1/Kids[{0}]>> <</Count 0/Kids[<</Type/Pages/Kids[{1} "
+         "{2}]>>]>>]>>",
+         "",
+         {0, 1, 2}},
+        {"a branch listed twice",
+         2,
+         "<</Type/Pages/Count 3/Kids[{B} {B} {1}]>>",
+         "<</Type/Pages/Count 1/Kids[{0}]>>",
+         {0, 1}},
+        {"kids that are no dictionary", 2, "<</Type/Pages/Count 4/Kids[{0} 42 99 0 R {1}]>>", "", {0, 1}},
+    };
+    for (const auto& [tree, pages, root, branch, shown] : cases) {
+        PdfBuilder pdf;
+        for (int i = 0; i < pages; ++i)
+            pdf.addPage({showText(20, 100, kTexts[i])});
+        const auto resolve = [&, branchReference = pdf.nextReference()](QString text) {
+            for (int i = 0; i < pages; ++i)
+                text.replace(QString("{%1}").arg(i), QString::fromStdString(pdf.pageReference(i)));
+            return text.replace("{B}", QString::fromStdString(branchReference)).toStdString();
+        };
+        if (!branch.empty())
+            pdf.addObject(resolve(QString::fromStdString(branch)));
+        pdf.setPageTree(resolve(QString::fromStdString(root)));
+        QString text = QChar(0xFEFF);
+        for (size_t i = 0; i < shown.size(); ++i)
+            text += kTexts[shown[i]] + QString("\r\n") + separator(static_cast<int>(i) + 1);
+
+        const ConvertRequest request = requestFor(pdf, OutputType::Text);
+        // A count that is too high would let "All" make an entry for each page it names.
+        if (request.pageCount != static_cast<int>(shown.size())) {
+            ADD_FAILURE() << tree << ": " << request.pageCount << " pages";
+            continue;
+        }
+        EXPECT_EQ(engine_.convertDocument(request, {}), Done) << tree;
+        EXPECT_EQ(writtenText(), text) << tree;
+    }
+}
+
 TEST(WorkFolder, IsPrivateComesBackWhenRemovedAndGoesWithItsOwner) {
     QString parent;
     {

@@ -122,6 +122,18 @@ TEST_F(ExportedTable, NamesEachOutputAfterTheInput) {
         EXPECT_EQ(convert(type, path, 1), LUMVEX_DONE) << type;
     for (const char* ending : {".docx", ".xlsx", ".pptx", ".epub", "/index.html"})
         EXPECT_THAT(output_.files(), testing::Contains(std::string("b\u00FCro.final") + ending));
+
+    // Without a name before the extension, an HTML job wrote into the output folder itself or above it.
+    for (const char* name : {".pdf", "..pdf", "...pdf"}) {
+        const std::string nameless = write(name, numberedPages(1));
+        for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_HTML, LUMVEX_EPUB})
+            EXPECT_EQ(convert(type, nameless, 1), LUMVEX_DONE) << name << ", " << type;
+        for (const char* ending : {".docx", ".xlsx", ".pptx", ".epub", "/index.html"})
+            EXPECT_THAT(output_.files(), testing::Contains(std::string("document") + ending)) << name;
+        EXPECT_THAT(output_.files(), testing::Not(testing::Contains("index.html"))) << name;
+        EXPECT_THAT(Archive(output_.path("document.epub")).bytes("OPS/zo.opf"), HasSubstr(">document<"));
+        ASSERT_TRUE(QDir(output_.path()).removeRecursively() && QDir().mkpath(output_.path()));
+    }
 }
 
 TEST_F(ExportedTable, ConvertsTheListedPagesAfterJobsThatFailed) {
@@ -142,6 +154,23 @@ TEST_F(ExportedTable, ConvertsTheListedPagesAfterJobsThatFailed) {
         testing::AllOf(testing::ContainsRegex("page1.*page3"), Not(HasSubstr("page2")), Not(HasSubstr("page4"))));
 }
 
+TEST_F(ExportedTable, LeavesNothingOfAnHtmlJobThatFinishedNoPage) {
+    const std::string path = write("a.pdf", numberedPages(2));
+    const QString folder = output_.path("a");
+    EXPECT_EQ(convert(LUMVEX_HTML, path, 3, "3"), LUMVEX_FAILED);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // The first page cannot be written once its background is, in a folder that was there before.
+    ASSERT_TRUE(QDir().mkpath(folder + "/page00001.html"));
+    EXPECT_EQ(convert(LUMVEX_HTML, path, 2), LUMVEX_FAILED);
+    EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("page00001.html"));
+
+    // A job that finished a page keeps it, and what it needs.
+    ASSERT_TRUE(QDir().rmdir(folder + "/page00001.html") && QDir().mkpath(folder + "/page00002.html"));
+    EXPECT_EQ(convert(LUMVEX_HTML, path, 2), LUMVEX_FAILED);
+    EXPECT_THAT(output_.files(), ElementsAre("a/bgimg/bg00001.jpg", "a/index.html", "a/page00001.html"));
+}
+
 TEST_F(ExportedTable, AnswersBadArgumentsWithItsFailureResults) {
     const std::string path = write("a.pdf", numberedPages(1));
     const std::string out = output_.path().toStdString();
@@ -159,7 +188,6 @@ TEST_F(ExportedTable, AnswersBadArgumentsWithItsFailureResults) {
     EXPECT_EQ(service_->convert(service_, LUMVEX_DOCX, path.c_str(), out.c_str(), 1, nullptr), LUMVEX_FAILED);
     EXPECT_EQ(convert(LUMVEX_DOCX, std::string(1024, '/') + path, 1), LUMVEX_FAILED);
     EXPECT_EQ(convert(LUMVEX_DOCX, path, 1, std::string(1023, ' ') + "1"), LUMVEX_FAILED);
-    EXPECT_EQ(convert(LUMVEX_HTML, write("...pdf", numberedPages(1)), 1), LUMVEX_FAILED);
     EXPECT_THAT(output_.files(), IsEmpty());
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "extracted_page.h"
@@ -28,17 +30,35 @@ TEST(PagePicture, OfAPageTooLargeToDrawHasFewerPixelsButTheTextKeepsItsPlace) {
     EXPECT_NEAR((ink.bottom() + 1) * pointsPerPixel, 52, 2);
 }
 
+TEST(PagePicture, TakesAUserUnitThatIsNoPositiveNumberForOne) {
+    const std::pair<const char*, PixelBox> cases[] = {
+        {"/UserUnit 0", {0, 0, 300, 200}},
+        {"/UserUnit -2", {0, 0, 300, 200}},
+        {"/UserUnit /Two", {0, 0, 300, 200}},
+        {"/UserUnit 2", {0, 0, 600, 400}},
+    };
+    for (const auto& [unit, box] : cases) {
+        ExtractedPage page(PdfBuilder().addPage({.content = showText(20, 100, "unit"), .entries = unit}), {.dpi = 72});
+        EXPECT_EQ(page.data.box, box) << unit;
+        EXPECT_EQ(page.canvas.pageSize(), QSize(box.right, box.bottom)) << unit;
+        ASSERT_EQ(page.data.lines.size(), 1) << unit;
+    }
+}
+
 TEST(PagePicture, KeepsItsResolutionUnlessItWouldHaveTooManyPixels) {
     const struct {
         fz_rect page;
         float dpi;
         float fitting;  ///< 0: lower than `dpi`
     } cases[] = {
-        {{0, 0, 612, 792}, 300, 300},    {{0, 0, 612, 792}, 120, 120}, {{0, 0, 842, 1191}, 300, 300},
-        {{-50, 20, 612, 792}, 300, 300}, {{0, 0, 14400, 1}, 300, 300}, {{0, 0, 1191, 1684}, 300, 0},
-        {{0, 0, 5000, 5000}, 300, 0},    {{0, 0, 32155, 792}, 120, 0}, {{0, 0, 32155, 72}, 300, 0},
-        {{0, 0, 72, 32155}, 300, 0},     {{0, 0, 1e9, 1e9}, 300, 0},   {{0, 0, 3e38f, 10}, 300, 0},
-        {{0, 0, 20000, 1}, 300, 0},
+        {{0, 0, 612, 792}, 300, 300},       {{0, 0, 612, 792}, 120, 120},
+        {{0, 0, 842, 1191}, 300, 300},      {{-50, 20, 612, 792}, 300, 300},
+        {{0, 0, 14400, 1}, 300, 300},       {{0, 0, 1191, 1684}, 300, 0},
+        {{0, 0, 5000, 5000}, 300, 0},       {{0, 0, 32155, 792}, 120, 0},
+        {{0, 0, 32155, 72}, 300, 0},        {{0, 0, 72, 32155}, 300, 0},
+        {{0, 0, 1e9, 1e9}, 300, 0},         {{0, 0, 3e38f, 10}, 300, 0},
+        {{0, 0, 20000, 1}, 300, 0},         {{1e6, -1e6, 1e6 + 5000, -1e6 + 5000}, 300, 0},
+        {{-3e38f, -10, 3e38f, 10}, 300, 0},
     };
     for (const auto& [page, dpi, fitting] : cases) {
         const float found = fittingDpi(page, dpi);
@@ -56,6 +76,11 @@ TEST(PagePicture, KeepsItsResolutionUnlessItWouldHaveTooManyPixels) {
         EXPECT_TRUE(width * height > 0.98 * kMaxPicturePixels || std::max(width, height) > 0.98 * kMaxPictureSide)
             << page.x1 << " x " << page.y1;
     }
+}
+
+TEST(PagePicture, HasNoResolutionForABoxThatNoneMakesSmaller) {
+    for (const fz_rect& box : {fz_infinite_rect, fz_rect{NAN, 0, 100, 100}, fz_rect{0, 0, INFINITY, 100}})
+        EXPECT_EQ(fittingDpi(box, 300), 0) << box.x0 << ' ' << box.x1;
 }
 
 }  // namespace

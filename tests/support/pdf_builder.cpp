@@ -24,8 +24,13 @@ std::string join(const auto&... pieces) {
 }  // namespace
 
 std::string PdfBuilder::addObject(std::string body) {
+    std::string reference = nextReference();
     objects_.push_back(std::move(body));
-    return join(kFirstAddedObject + objects_.size() - 1, " 0 R");
+    return reference;
+}
+
+std::string PdfBuilder::nextReference() const {
+    return join(kFirstAddedObject + objects_.size(), " 0 R");
 }
 
 std::string PdfBuilder::addStream(std::string_view entries, std::string_view data) {
@@ -55,6 +60,11 @@ PdfBuilder& PdfBuilder::nestPages(std::string_view count) {
     return *this;
 }
 
+PdfBuilder& PdfBuilder::setPageTree(std::string root) {
+    pageTree_ = std::move(root);
+    return *this;
+}
+
 std::string PdfBuilder::bytes() const {
     std::string kids;
     for (const std::string& page : pages_)
@@ -64,10 +74,10 @@ std::string PdfBuilder::bytes() const {
         objects.push_back(join("<</Type/Pages/Parent 2 0 R/Count ", *nestedPageCount_, "/Kids[", kids, "]>>"));
         kids = join(kFirstAddedObject + objects_.size(), " 0 R");
     }
-    objects.insert(objects.begin(),
-                   {"<</Type/Catalog/Pages 2 0 R>>",
-                    join("<</Type/Pages/Count ", claimedPageCount_.value_or(std::to_string(pages_.size())), "/Kids[",
-                         kids, "]>>")});
+    objects.insert(objects.begin(), {"<</Type/Catalog/Pages 2 0 R>>",
+                                     pageTree_.value_or(join("<</Type/Pages/Count ",
+                                                             claimedPageCount_.value_or(std::to_string(pages_.size())),
+                                                             "/Kids[", kids, "]>>"))});
 
     std::string file = "%PDF-1.7\n";
     std::string xref = join("xref\n0 ", objects.size() + 1, "\n0000000000 65535 f \n");

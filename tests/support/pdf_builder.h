@@ -32,6 +32,14 @@ public:
     PdfBuilder& claimPageCount(long long count) { return claimPageCount(std::to_string(count)); }
     /// Puts the pages under one node of the page tree below its root, a node that claims this count.
     PdfBuilder& nestPages(std::string_view count);
+    /// Makes `root` the root of the page tree, object 2, in place of the node that lists every page. It and the nodes
+    /// below it name the pages through `pageReference`: "<</Type/Pages/Count 2/Kids[3 0 R 2 0 R]>>".
+    PdfBuilder& setPageTree(std::string root);
+
+    /// The reference to the page added as number `index`, counted from 0.
+    const std::string& pageReference(size_t index) const { return pages_.at(index); }
+    /// The reference that the next added object gets.
+    std::string nextReference() const;
 
     std::string bytes() const;
 
@@ -41,6 +49,7 @@ private:
     std::string trailer_;
     std::optional<std::string> claimedPageCount_;
     std::optional<std::string> nestedPageCount_;
+    std::optional<std::string> pageTree_;
 };
 
 /// The operators that show `text` with its baseline starting at (x, y), measured from the page's lower left corner.
