@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/characters.h"
+#include "base/east_asian.h"
 #include "base/font_tables.h"
 #include "base/units.h"
 
@@ -23,9 +24,10 @@ constexpr float kFillerSlack = 20;
 /// Text that begins after a gap joins the column box whose left edge lies at most this far left of it: an indented
 /// first line or a list item stays with its column.
 constexpr int kColumnReachPixels = 100;
-/// The widest that a reader's stand-in font sets a character, in ems, upright and bold: a shade more than the broad
-/// faces that readers fall back on give a space, a digit, a capital and any other letter, and a full em to an East
-/// Asian character. The ranges are of UTF-16 units, in ascending order; a character in none of them is a letter.
+/// The widest that a reader's stand-in font sets a character, in ems, upright and bold. Measured from the broadest
+/// faces that readers here fall back on, DejaVu Sans and Serif, which give a space 0.32 and 0.35, a digit 0.64 and
+/// 0.70, a capital 0.74 and 0.80 and any other letter 0.57 and 0.64 on average, with a margin; an East Asian character
+/// takes a full em. The ranges are of UTF-16 units, in ascending order; a character in none of them is a letter.
 struct StandInWidth {
     char16_t first;
     char16_t last;
@@ -33,20 +35,23 @@ struct StandInWidth {
     double boldEms;
 };
 constexpr StandInWidth kStandInWidths[] = {
-    {u' ', u' ', 0.35, 0.35},         {u'0', u'9', 0.65, 0.72},         {u'A', u'Z', 0.78, 0.85},
-    {u'\x1100', u'\x115F', 1.0, 1.0}, {u'\x2E80', u'\xA4CF', 1.0, 1.0}, {u'\xAC00', u'\xD7A3', 1.0, 1.0},
-    {u'\xD800', u'\xDBFF', 1.0, 1.0}, {u'\xDC00', u'\xDFFF', 0, 0},  // the second half of a pair adds nothing
-    {u'\xF900', u'\xFAFF', 1.0, 1.0}, {u'\xFE30', u'\xFE4F', 1.0, 1.0}, {u'\xFF00', u'\xFF60', 1.0, 1.0},
-    {u'\xFFE0', u'\xFFE6', 1.0, 1.0},
+    {u' ', u' ', 0.35, 0.35},
+    {u'0', u'9', 0.65, 0.72},
+    {u'A', u'Z', 0.78, 0.85},
 };
 constexpr StandInWidth kStandInLetter{0, 0, 0.62, 0.72};
+constexpr double kEastAsianEms = 1;
 
 /// A face whose letters the PDF sets narrower than this share of their stand-in widths is a condensed one. A reader
 /// that lacks it sets the text in a broad face of its own, and how far that carries the line the PDF cannot tell.
 constexpr double kCondensedShare = 0.7;
 
 double standInEms(QChar character, bool bold) {
+    if (character.isLowSurrogate())
+        return 0;  // the pair counts once, by its first half
     const char16_t unit = character.unicode();
+    if (isEastAsianWide(unit))
+        return kEastAsianEms;
     const auto* range = std::ranges::find_if(kStandInWidths, [unit](const StandInWidth& r) { return unit <= r.last; });
     const StandInWidth& width = range != std::end(kStandInWidths) && range->first <= unit ? *range : kStandInLetter;
     return bold ? width.boldEms : width.ems;
