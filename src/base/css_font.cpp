@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/characters.h"
+#include "base/east_asian.h"
 #include "base/number_text.h"
 #include "base/utf8.h"
 
@@ -18,19 +19,12 @@ constexpr double kMonospaceAdvance = 0.6;  // in ems; the pitch of the usual mon
 /// How wide a character is set in the faces that stand in for a missing font.
 enum class Advance { Narrow, Wide, Unknown };
 
-/// The blocks of the East Asian scripts, whose letters, signs and full-width forms are an em wide in every face.
-constexpr std::pair<char16_t, char16_t> kWideBlocks[] = {
-    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF},
-    {0xAC00, 0xD7A3}, {0xD800, 0xDBFF}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF01, 0xFF60}, {0xFFE0, 0xFFE6},
-};
 constexpr char16_t kLastNarrowLetter = 0x10FF;  // Latin, Greek, Cyrillic and the other alphabets end before Hangul
 
 Advance advanceOf(char16_t c) {
     if (c <= kLastNarrowLetter)
         return Advance::Narrow;
-    const bool isWide =
-        std::ranges::any_of(kWideBlocks, [c](const auto& block) { return c >= block.first && c <= block.second; });
-    return isWide ? Advance::Wide : Advance::Unknown;
+    return isEastAsianWide(c) ? Advance::Wide : Advance::Unknown;
 }
 
 /// Words that no unquoted family may hold.

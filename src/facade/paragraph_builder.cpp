@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "base/characters.h"
+#include "base/east_asian.h"
+#include "base/font_tables.h"
 #include "base/units.h"
 
 namespace lumvex {
@@ -21,9 +24,10 @@ constexpr float kFillerSlack = 20;
 /// Text that begins after a gap joins the column box whose left edge lies at most this far left of it: an indented
 /// first line or a list item stays with its column.
 constexpr int kColumnReachPixels = 100;
-/// The widest that a reader's stand-in font sets a character, in ems, upright and bold: a shade more than the broad
-/// faces that readers fall back on give a space, a digit, a capital and any other letter, and a full em to an East
-/// Asian character. The ranges are of UTF-16 units, in ascending order; a character in none of them is a letter.
+/// The widest that a reader's stand-in font sets a character, in ems, upright and bold. Measured from the broadest
+/// faces that readers here fall back on, DejaVu Sans and Serif, which give a space 0.32 and 0.35, a digit 0.64 and
+/// 0.70, a capital 0.74 and 0.80 and any other letter 0.57 and 0.64 on average, with a margin; an East Asian character
+/// takes a full em. The ranges are of UTF-16 units, in ascending order; a character in none of them is a letter.
 struct StandInWidth {
     char16_t first;
     char16_t last;
@@ -31,19 +35,48 @@ struct StandInWidth {
     double boldEms;
 };
 constexpr StandInWidth kStandInWidths[] = {
-    {u' ', u' ', 0.35, 0.35},         {u'0', u'9', 0.65, 0.72},         {u'A', u'Z', 0.78, 0.85},
-    {u'\x1100', u'\x115F', 1.0, 1.0}, {u'\x2E80', u'\xA4CF', 1.0, 1.0}, {u'\xAC00', u'\xD7A3', 1.0, 1.0},
-    {u'\xD800', u'\xDBFF', 1.0, 1.0}, {u'\xDC00', u'\xDFFF', 0, 0},  // the second half of a pair adds nothing
-    {u'\xF900', u'\xFAFF', 1.0, 1.0}, {u'\xFE30', u'\xFE4F', 1.0, 1.0}, {u'\xFF00', u'\xFF60', 1.0, 1.0},
-    {u'\xFFE0', u'\xFFE6', 1.0, 1.0},
+    {u' ', u' ', 0.35, 0.35},
+    {u'0', u'9', 0.65, 0.72},
+    {u'A', u'Z', 0.78, 0.85},
 };
 constexpr StandInWidth kStandInLetter{0, 0, 0.62, 0.72};
+constexpr double kEastAsianEms = 1;
+
+/// A face whose letters the PDF sets narrower than this share of their stand-in widths is a condensed one. A reader
+/// that lacks it sets the text in a broad face of its own, and how far that carries the line the PDF cannot tell.
+constexpr double kCondensedShare = 0.7;
 
 double standInEms(QChar character, bool bold) {
+    if (character.isLowSurrogate())
+        return 0;  // the pair counts once, by its first half
     const char16_t unit = character.unicode();
+    if (isEastAsianWide(unit))
+        return kEastAsianEms;
     const auto* range = std::ranges::find_if(kStandInWidths, [unit](const StandInWidth& r) { return unit <= r.last; });
     const StandInWidth& width = range != std::end(kStandInWidths) && range->first <= unit ? *range : kStandInLetter;
     return bold ? width.boldEms : width.ems;
+}
+
+/// True when the span is set in a condensed face that readers do not know by its name: the advances that the PDF gives
+/// its letters, spaces aside, come to less than `kCondensedShare` of their stand-in widths.
+bool isInUnknownCondensedFace(const TextSpan& span) {
+    if (fontClassOf(span.fontName, -1) >= 0 || !(span.fontSize > 0))
+        return false;
+    const bool hasCharBoxes = span.charBoxes.size() == span.text.size();
+    double advances = 0;
+    double ems = 0;
+    for (int i = 0; i < span.text.size(); ++i) {
+        // A pair counts once, by its first half, whose box the second repeats.
+        if (hasCharBoxes && (isSpaceU16(span.text[i].unicode()) || span.text[i].isLowSurrogate()))
+            continue;
+        ems += standInEms(span.text[i], span.bold);
+        if (hasCharBoxes)
+            advances += span.charBoxes[i].width();
+    }
+    if (!hasCharBoxes)
+        advances = span.box.width();
+    const double pixelsPerEm = span.fontSize * kTextDpi / kPointsPerInch;
+    return ems > 0 && advances < kCondensedShare * ems * pixelsPerEm;
 }
 
 }  // namespace
@@ -137,7 +170,7 @@ void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
     CParaAtt attributes = placement.paragraph;
     for (const int stop : stops.value_or(std::vector<int>{}))
         attributes.insertTab(stop, 0, TabKind::Left);
-    attributes.rightIndent = rightIndentFor(row);
+    attributes.rightIndent = rightIndentFor(row, stops);
     flushParagraph(frame_, std::move(paragraph), attributes);
 }
 
@@ -224,22 +257,38 @@ ParagraphBuilder::ColumnBox& ParagraphBuilder::openColumn(int left, int top) {
 
 /// A reader whose font sets a line wider than the page drew it would wrap the line, and every later line would drift
 /// down by one. So a line may run on past the frame's right edge as far as a broad stand-in font would carry it: each
-/// run may grow to the width that such a font gives its characters. A line that stays within the frame even so gets
-/// no slack, and keeps to the frame when the user types on, centres or right-aligns it.
-int ParagraphBuilder::rightIndentFor(const FlowRow& row) const {
+/// run grows to the width that such a font gives its characters, and each tab then takes the text to the next stop
+/// after it, which may lie a column further than on the page. A line that stays within the frame even so gets no
+/// slack, and keeps to the frame when the user types on, centres or right-aligns it. A line in a condensed face that
+/// readers do not know cannot be bounded so, and runs on as far as the page is wide.
+int ParagraphBuilder::rightIndentFor(const FlowRow& row, const std::optional<std::vector<int>>& stops) const {
+    if (std::ranges::any_of(row.runs, [](const FlowRun& run) { return isInUnknownCondensedFace(run.span); }))
+        return -document_.currentPage->getWidth();
     double end = 0;
-    double growth = 0;
+    double position = 0;
     for (const FlowRun& run : row.runs) {
         const TextSpan& span = run.span;
+        const int tabs = run.gap > 0 ? (stops ? std::min(tabsBefore(run), 1) : tabsBefore(run)) : 0;
+        for (int tab = 0; tab < tabs; ++tab)
+            position = nextStopAfter(position, stops);
         double ems = 0;
         for (const QChar character : span.text)
             ems += standInEms(character, span.bold);
         const double standInWidth = ems * span.fontSize * rules_.scale * kTwipsPerPoint;
-        growth += std::max(standInWidth - twipsOf(span.box.width()), 0.0);
+        position += std::max(standInWidth, twipsOf(span.box.width()));
         end = std::max(end, twipsOf(span.box.right));
     }
     const double frameWidth = frame_.box.right - frame_.box.left;
-    return -truncateToInt(std::ceil(std::max(end + growth - frameWidth, 0.0)));
+    return -truncateToInt(std::ceil(std::max(std::max(end, position) - frameWidth, 0.0)));
+}
+
+/// The stops of the paragraph, then the default ones beyond them.
+double ParagraphBuilder::nextStopAfter(double position, const std::optional<std::vector<int>>& stops) {
+    for (const int stop : stops.value_or(std::vector<int>{})) {
+        if (stop > position)
+            return stop;
+    }
+    return (std::floor(position / kDefaultTabSize) + 1) * kDefaultTabSize;
 }
 
 void ParagraphBuilder::flushParagraph(CFrameInfo& frame, CLineInfo paragraph, const CParaAtt& attributes) {

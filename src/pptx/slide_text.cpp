@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/east_asian.h"
+
 namespace lumvex::pptx {
 namespace {
 
@@ -15,21 +17,11 @@ constexpr int kMaxSpacersPerLine = 32;
 /// By `ParaAlignment`.
 constexpr const char* kAlignments[] = {"l", "r", "ctr", "just", "just", "just", "dist", "dist"};
 
-/// Hangul, kana and Han characters.
-constexpr std::pair<char16_t, char16_t> kEastAsianRanges[] = {
-    {0x1100, 0x11FF}, {0x2E80, 0x2FDF}, {0x3040, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F},
-};
 constexpr int kScannedNameLength = 32;
-
-bool isEastAsian(QChar character) {
-    return std::ranges::any_of(kEastAsianRanges, [unit = character.unicode()](const auto& range) {
-        return range.first <= unit && unit <= range.second;
-    });
-}
 
 bool hasEastAsianName(const CFontInfo& font) {
     return std::ranges::any_of(QStringView(font.name).left(std::min(font.name.size(), kScannedNameLength)),
-                               isEastAsian);
+                               [](QChar character) { return isEastAsianWide(character.unicode()); });
 }
 
 /// Twips as hundredths of a point, rounded to a whole point.

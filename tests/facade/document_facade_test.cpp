@@ -202,9 +202,49 @@ TEST_F(Facade, LetsALineRunPastItsRightEdgeAsFarAsABroadFontWouldSetIt) {
 
     // The first paragraph holds the text box, 2,880 twips wide, whose two paragraphs follow it; its alphabet, 2,400
     // twips wide, grows to 26 letters of 124 twips in 10 points. On the page of 11,904 twips: ten letters grow from 960
-    // twips to 1,240 after 10,560; two bold capitals grow by 100 twips and two East Asian characters to an em each
-    // before 11,616; a line spaced wider than any stand-in would set it ends at 12,480. No spacer gets any slack.
-    EXPECT_EQ(rightIndentsOf(docx), (Strings{"", "", "-344", "-136", "", "-20", "", "-576"}));
+    // twips to 1,240 after 10,560; two bold capitals after 11,040 grow by 100 twips to 11,380, the tabs after them run
+    // on to the default stop at 11,520, and two East Asian characters an em each end at 11,920; a line spaced wider
+    // than any stand-in would set it ends at 12,480. No spacer gets any slack.
+    EXPECT_EQ(rightIndentsOf(docx), (Strings{"", "", "-344", "-136", "", "-16", "", "-576"}));
+}
+
+TEST_F(Facade, LetsALineRunOnAsFarAsAStandInFontCarriesItsTabsToTheNextStops) {
+    // Each line starts at a stop of its own: "b" at 1,200 twips and "c" at 11,040. Set in the stand-in widths, the ten
+    // letters before the first stop reach 1,240, so its tab runs on to the second stop; the tab after them runs on to
+    // the default stop at 12,288, and "ab" ends 632 twips past the page.
+    const QList<TextLine> columns{lineOf("abcdefghij", {0, 0, 200, 50}), lineOf("abcdefghij", {250, 0, 450, 50}),
+                                  lineOf("ab", {2300, 0, 2340, 50})};
+    const QList<GridCell> row{
+        {.column = 0, .lineIndex = 0}, {.column = 1, .lineIndex = 1}, {.column = 2, .lineIndex = 2}};
+
+    startDocx();
+    EXPECT_TRUE(facade.addFlowText(columns, row, {0, 0, 2480, 3508}, true));
+    const Archive docx = saveDocx();
+    EXPECT_EQ(tabStopsOf(docx), (Strings{"1200", "11040"}));
+    EXPECT_EQ(rightIndentsOf(docx), (Strings{"-632"}));
+}
+
+TEST_F(Facade, LetsALineInACondensedFaceThatReadersLackRunOnAsFarAsThePageIsWide) {
+    // Nine letters of 10 points are 1,116 twips, 232 pixels, wide in the stand-in widths.
+    const auto spanIn = [](const QString& font, int width, int top) {
+        TextSpan span = spanOf("condensed", {0, top, width, top + 50});
+        span.fontName = font;
+        return span;
+    };
+    // Letters 10 pixels wide, spread apart by a space of 310.
+    TextSpan spread = spanOf("con densed", {0, 150, 400, 200});
+    spread.fontName = "Quillan Cond";
+    for (int i = 0, left = 0; i < spread.charBoxes.size(); left = spread.charBoxes[i++].right)
+        spread.charBoxes[i] = {left, 150, left + (spread.text[i] == u' ' ? 310 : 10), 200};
+    const QList<TextLine> lines{lineOf({spanIn("Quillan Cond", 100, 0)}), lineOf({spanIn("Arial Narrow", 100, 50)}),
+                                lineOf({spanIn("Quillan", 200, 100)}), lineOf({spread})};
+
+    startDocx();
+    addText(lines, 0, 3508, true);
+    const Archive docx = saveDocx();
+    // A face that readers know by name, or one that the PDF sets nearly as broad as the stand-ins, is bounded; the
+    // others may run on as far as the page is wide, however their spaces spread them.
+    EXPECT_EQ(rightIndentsOf(docx), (Strings{"-11904", "", "", "-11904"}));
 }
 
 TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {

@@ -36,6 +36,11 @@ TEST_F(SlideText, SizesAreTruncatedAndKeptInRange) {
     EXPECT_EQ(saveFirstSlide().all("//a:rPr/@sz"), (Strings{"1025", "999", "1000", "100", "400000", "100"}));
 }
 
+TEST_F(SlideText, ANameInFullWidthLettersIsAnEastAsianOne) {
+    addParagraph(0, {{style({"ＭＳ", 9}), "first"}, {style({"ＭＳ", 10}), "same name"}});
+    EXPECT_EQ(saveFirstSlide().all("//a:r[a:rPr/a:ea]/a:t"), (Strings{"first", "same name"}));
+}
+
 TEST_F(SlideText, AChangeOfFontOrAnEastAsianNameSetsTheEastAsianTypefaceToo) {
     addParagraph(0, {{0, "first"}, {style({"R&\"D\"", 9}), "changed"}});
     addParagraph(0, {{style({"R&\"D\"", 10}), "same"},
