@@ -14,6 +14,7 @@ namespace lumvex {
 struct FontKind {
     bool fixedPitch = false;
     bool serif = false;
+    bool serifFromProgram = false;  ///< the font program's own tables told `serif`, which outweighs any name
 };
 
 /// The kinds of the fonts that a page names, by the font that MuPDF loaded for each. A descriptor is the PDF's word
