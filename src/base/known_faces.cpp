@@ -14,8 +14,9 @@ struct KnownFace {
 
 using enum GenericFamily;
 
-// Families that documents are often set in, and the free families that stand in for them. A longer name that
-// begins with a shorter one is another family ("Century Gothic" against "Century").
+// Families that documents are often set in, the free families that stand in for them, and the short names of the
+// sans and typewriter faces that TeX documents use. A longer name that begins with a shorter one is another family
+// ("Century Gothic" against "Century").
 // clang-format off
 constexpr KnownFace kKnownFaces[] = {
     {u"Arial", SansSerif}, {u"Helvetica", SansSerif}, {u"Verdana", SansSerif}, {u"Tahoma", SansSerif},
@@ -32,7 +33,8 @@ constexpr KnownFace kKnownFaces[] = {
     {u"Noto Sans", SansSerif}, {u"Open Sans", SansSerif}, {u"Source Sans", SansSerif}, {u"Roboto", SansSerif},
     {u"Lato", SansSerif}, {u"Montserrat", SansSerif}, {u"Raleway", SansSerif}, {u"Poppins", SansSerif},
     {u"Fira Sans", SansSerif}, {u"PT Sans", SansSerif}, {u"Ubuntu", SansSerif}, {u"Arimo", SansSerif},
-    {u"Carlito", SansSerif}, {u"LM Sans", SansSerif}, {u"CMSS", SansSerif},
+    {u"Carlito", SansSerif}, {u"LM Sans", SansSerif}, {u"CMSS", SansSerif}, {u"SFSS", SansSerif},
+    {u"SFSX", SansSerif}, {u"SFSI", SansSerif}, {u"SFSO", SansSerif},
 
     {u"Times", Serif}, {u"Georgia", Serif}, {u"Garamond", Serif}, {u"EB Garamond", Serif}, {u"Palatino", Serif},
     {u"Book Antiqua", Serif}, {u"Bookman", Serif}, {u"Cambria", Serif}, {u"Constantia", Serif},
@@ -53,6 +55,7 @@ constexpr KnownFace kKnownFaces[] = {
     {u"Noto Sans Mono", Monospace}, {u"Source Code", Monospace}, {u"Roboto Mono", Monospace},
     {u"Fira Mono", Monospace}, {u"Fira Code", Monospace}, {u"PT Mono", Monospace}, {u"Ubuntu Mono", Monospace},
     {u"Cousine", Monospace}, {u"Cascadia", Monospace}, {u"LM Mono", Monospace}, {u"CMTT", Monospace},
+    {u"SFTT", Monospace},
 };
 // clang-format on
 

@@ -10,7 +10,8 @@
 
 namespace lumvex {
 
-/// What a font's descriptor says of its face: what a reader that lacks the font needs to pick another.
+/// What is known of a font's face, from its descriptor or its program: what a reader that lacks the font needs to
+/// pick another.
 struct FontKind {
     bool fixedPitch = false;
     bool serif = false;

@@ -23,6 +23,8 @@ TEST(KnownFaces, AreFoundByTheLongestFamilyThatTheNameBeginsWith) {
         {u"Foo", std::nullopt},
         {u"", std::nullopt},
         {u"Centur", std::nullopt},
+        {u"SFSX1095", SansSerif},
+        {u"CMTT9", Monospace},
     };
     for (const auto& [family, generic] : cases)
         EXPECT_EQ(knownGenericFamily(family), generic) << family.toString().toStdString();
