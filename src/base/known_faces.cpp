@@ -15,8 +15,9 @@ struct KnownFace {
 using enum GenericFamily;
 
 // Families that documents are often set in, the free families that stand in for them, and the short names of the
-// sans and typewriter faces that TeX documents use. A longer name that begins with a shorter one is another family
-// ("Century Gothic" against "Century").
+// typewriter faces that TeX documents use. TeX's sans faces are left out: they set as narrow as the common serif face,
+// and the common sans face would run their words into the next ones. A longer name that begins with a shorter one
+// is another family ("Century Gothic" against "Century").
 // clang-format off
 constexpr KnownFace kKnownFaces[] = {
     {u"Arial", SansSerif}, {u"Helvetica", SansSerif}, {u"Verdana", SansSerif}, {u"Tahoma", SansSerif},
@@ -33,8 +34,7 @@ constexpr KnownFace kKnownFaces[] = {
     {u"Noto Sans", SansSerif}, {u"Open Sans", SansSerif}, {u"Source Sans", SansSerif}, {u"Roboto", SansSerif},
     {u"Lato", SansSerif}, {u"Montserrat", SansSerif}, {u"Raleway", SansSerif}, {u"Poppins", SansSerif},
     {u"Fira Sans", SansSerif}, {u"PT Sans", SansSerif}, {u"Ubuntu", SansSerif}, {u"Arimo", SansSerif},
-    {u"Carlito", SansSerif}, {u"LM Sans", SansSerif}, {u"CMSS", SansSerif}, {u"SFSS", SansSerif},
-    {u"SFSX", SansSerif}, {u"SFSI", SansSerif}, {u"SFSO", SansSerif},
+    {u"Carlito", SansSerif},
 
     {u"Times", Serif}, {u"Georgia", Serif}, {u"Garamond", Serif}, {u"EB Garamond", Serif}, {u"Palatino", Serif},
     {u"Book Antiqua", Serif}, {u"Bookman", Serif}, {u"Cambria", Serif}, {u"Constantia", Serif},

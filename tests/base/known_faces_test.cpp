@@ -23,7 +23,7 @@ TEST(KnownFaces, AreFoundByTheLongestFamilyThatTheNameBeginsWith) {
         {u"Foo", std::nullopt},
         {u"", std::nullopt},
         {u"Centur", std::nullopt},
-        {u"SFSX1095", SansSerif},
+        {u"CMSS10", std::nullopt},
         {u"CMTT9", Monospace},
     };
     for (const auto& [family, generic] : cases)
