@@ -1,5 +1,6 @@
 #include "base/font_tables.h"
 
+#include <QHash>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -173,6 +174,20 @@ int fontClassOf(QStringView family, int defaultClass) {
 
 double fontWidthFactor(unsigned fontClass) {
     return fontClass < fontClasses().size() ? fontClasses()[fontClass].widthFactor : kDefaultWidthFactor;
+}
+
+QString fontTableFamily(QStringView name) {
+    static const QHash<QString, QString> byUnspacedName = [] {
+        QHash<QString, QString> families;
+        for (const FontClass& fontClass : fontClasses()) {
+            for (const char16_t* family : fontClass.families) {
+                const QString spelled = QString::fromUtf16(family);
+                families.insert(QString(spelled).remove(u' '), spelled);
+            }
+        }
+        return families;
+    }();
+    return byUnspacedName.value(name.toString());
 }
 
 }  // namespace lumvex

@@ -10,10 +10,12 @@
 
 namespace lumvex {
 
-/// What a font's descriptor says of its face: what a reader that lacks the font needs to pick another.
+/// What is known of a font's face, from its descriptor or its program: what a reader that lacks the font needs to
+/// pick another.
 struct FontKind {
     bool fixedPitch = false;
     bool serif = false;
+    bool serifFromProgram = false;  ///< the font program's own tables told `serif`, which outweighs any name
 };
 
 /// The kinds of the fonts that a page names, by the font that MuPDF loaded for each. A descriptor is the PDF's word

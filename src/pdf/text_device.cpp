@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "pdf/device.h"
+#include "pdf/face_class.h"
 
 namespace lumvex {
 namespace {
@@ -162,10 +163,16 @@ private:
                                        : metrics_.emplace(font, metricsOf(context_, font)).first->second;
     }
 
-    FontKind kindOf(const fz_font& font) const {
-        if (const std::optional<FontKind> described = sheet_->fontKinds.find(&font))
-            return *described;
-        return {.fixedPitch = font.flags.is_mono != 0, .serif = font.flags.is_serif != 0};
+    FontKind kindOf(fz_font& font) const {
+        const std::optional<FontKind> described = sheet_->fontKinds.find(&font);
+        FontKind kind =
+            described.value_or(FontKind{.fixedPitch = font.flags.is_mono != 0, .serif = font.flags.is_serif != 0});
+        // A stand-in's tables tell of the face that stands in, not of the font.
+        if (!font.flags.ft_substitute) {
+            if (const std::optional<bool> serif = fontProgramSaysSerif(context_, &font))
+                kind = {.fixedPitch = kind.fixedPitch, .serif = *serif, .serifFromProgram = true};
+        }
+        return kind;
     }
 
     /// Without a colour, a style of any colour will do.

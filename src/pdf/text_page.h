@@ -18,7 +18,7 @@ struct fz_text_style {
     int wmode = 0;  ///< 0 horizontal, 1 vertical
     RgbaColor color{};
     float ascentShare = 1;  ///< the part of a glyph's box, from its top, that lies above the baseline
-    FontKind kind{};        ///< from the font's descriptor where the page has one, else from the face
+    FontKind kind{};        ///< from the font program's tables and the font's descriptor, else from the engine
 };
 
 /// The styles of a page in order of creation. They keep their addresses.

@@ -10,6 +10,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "base/font_tables.h"
 #include "base/utf8.h"
 
 namespace lumvex {
@@ -114,29 +115,36 @@ bool namesBoldWeight(const std::vector<const StyleWord*>& words) {
     return false;
 }
 
-/// After "-" or "," a name carries its style, so a suffix that names none belongs to the family, as in "MS-Mincho".
-/// One that holds a further separator, as in "MS-Gothic,Bold", is left for that separator's turn.
-bool isStyleSuffix(char separator, const QString& suffix) {
-    if (separator == ' ')
-        return namesStyle(suffix);
-    const bool isOneWord = !suffix.contains(',') && !suffix.contains(' ');
-    return isOneWord && (namesStyle(suffix) || splitIntoStyleWords(suffix.toStdString()));
-}
-
-/// Whether a style suffix, in lower case, says bold: in so many words, or by a weight of semibold or more.
-bool saysBold(const QString& suffix) {
-    if (suffix.contains("bold"))
+/// Whether a word of a style suffix, in lower case, says bold: in so many words, or by a weight of semibold or more.
+bool saysBold(const QString& word) {
+    if (word.contains("bold"))
         return true;
-    const auto words = splitIntoStyleWords(suffix.toStdString());
+    const auto words = splitIntoStyleWords(word.toStdString());
     return words && namesBoldWeight(*words);
 }
 
-/// Whether a style suffix, in lower case, says italic: in so many words, or by a slant such as "It" or "Obl".
-bool saysItalic(const QString& suffix) {
-    if (suffix.contains("italic"))
+/// Whether a word of a style suffix, in lower case, says italic: in so many words, or by a slant such as "It".
+bool saysItalic(const QString& word) {
+    if (word.contains("italic"))
         return true;
-    const auto words = splitIntoStyleWords(suffix.toStdString());
+    const auto words = splitIntoStyleWords(word.toStdString());
     return words && std::ranges::any_of(*words, &StyleWord::isItalic);
+}
+
+bool namesStyleWord(const QString& word) {
+    return namesStyle(word) || splitIntoStyleWords(word.toStdString());
+}
+
+/// After "-" or "," a name carries its style, so a suffix that names none belongs to the family, as in "MS-Mincho".
+/// The style may be in several words, as in "Arial,Bold Italic". A suffix that holds a further separator, as in
+/// "MS-Gothic,Bold", is left for that separator's turn.
+bool isStyleSuffix(char separator, const QString& suffix) {
+    if (separator == ' ')
+        return namesStyle(suffix);
+    if (suffix.contains(','))
+        return false;
+    const QStringList words = suffix.split(' ');
+    return std::ranges::all_of(words, namesStyleWord);
 }
 
 /// True for "+2" and the like, which some writers append to mark the encodings of one font ("SimSun+2").
@@ -145,17 +153,45 @@ bool isEncodingMark(QStringView text) {
            std::ranges::all_of(text.mid(1), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+/// True for the six capitals that tag a subset, as in "ABCDEF+Arial".
+bool isSubsetTag(QStringView text) {
+    constexpr qsizetype kTagLength = 6;
+    return text.size() == kTagLength && std::ranges::all_of(text, [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
+/// The family that a bare name stands for: an installed one, else one of the font tables, as they spell it.
+/// `makerSuffix` is what was cut off the name's end, which some families keep in their name ("Gill Sans MT").
+QString familyOf(const QString& name, const QString& makerSuffix, const FontFamilies& families) {
+    const QStringList candidates = makerSuffix.isEmpty() ? QStringList{name} : QStringList{name, name + makerSuffix};
+    for (const QString& candidate : candidates) {
+        if (QString family = families.find(candidate); !family.isEmpty())
+            return family;
+    }
+    for (const QString& candidate : candidates) {
+        if (QString family = fontTableFamily(candidate); !family.isEmpty())
+            return family;
+    }
+    return name;
+}
+
 MappedFont parseFontName(QString name, const FontFamilies& families) {
     if (chopEnding(name, "+FPEF"))
         return {.family = name};
 
-    // The subset's prefix goes; an encoding's mark after the family does too, which would leave a number for a name.
-    if (const int mark = name.lastIndexOf('+'); mark > 0 && isEncodingMark(QStringView(name).mid(mark)))
+    // Encodings' marks after the family go, which would leave a number for a name, and then the subset's prefix.
+    bool hadMark = false;
+    for (int mark = name.lastIndexOf('+'); mark >= 0 && isEncodingMark(QStringView(name).mid(mark));
+         mark = name.lastIndexOf('+')) {
         name.truncate(mark);
+        hadMark = true;
+    }
+    if (hadMark && (name.isEmpty() || isSubsetTag(name)))
+        return {};
     name.remove(0, name.indexOf('+') + 1);
     if (const QLatin1String maker("Adobe"); name.startsWith(maker))
         name.remove(0, maker.size());
-    chopEnding(name, "MT");
+    const QLatin1String makerSuffix("MT");
+    const bool hadMakerSuffix = chopEnding(name, makerSuffix);
     if (name == "Times-Roman")
         return {.family = "Times New Roman"};
 
@@ -165,13 +201,14 @@ MappedFont parseFontName(QString name, const FontFamilies& families) {
             const QString style = name.mid(at + 1).toLower();
             if (!isStyleSuffix(separator, style))
                 continue;
-            font.bold |= saysBold(style);
-            font.italic |= saysItalic(style);
+            const QStringList words = style.split(' ');
+            font.bold |= std::ranges::any_of(words, saysBold);
+            font.italic |= std::ranges::any_of(words, saysItalic);
             name.truncate(at);
         }
     }
     chopEnding(name, "PS");
-    font.family = families.resolve(name);
+    font.family = familyOf(name, hadMakerSuffix ? QString(makerSuffix) : QString(), families);
     return font;
 }
 

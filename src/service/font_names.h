@@ -15,8 +15,8 @@ public:
     /// The families on this machine, listed at the first call.
     static const FontFamilies& installed();
 
-    /// The family that answers to `name`, or else `name` itself.
-    QString resolve(const QString& name) const { return byName_.value(name, name); }
+    /// The family that answers to `name`; empty when none does.
+    QString find(const QString& name) const { return byName_.value(name); }
 
 private:
     QHash<QString, QString> byName_;
@@ -28,7 +28,9 @@ struct MappedFont {
     bool italic = false;
 };
 
-/// The family and the style that the name of a PDF font tells: "ABCDEF+Arial-BoldMT" is a bold "Arial".
+/// The family and the style that the name of a PDF font tells: "ABCDEF+Arial-BoldMT" is a bold "Arial". A family
+/// that `families` lacks but the font tables know gets the tables' spelling, so "TimesNewRomanPSMT" is "Times New
+/// Roman" on any machine. A name that holds no family, as "+2", gives an empty one.
 MappedFont mapFontName(const QString& pdfName, const FontFamilies& families);
 
 }  // namespace lumvex

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/job_state.h"
+#include "base/known_faces.h"
 #include "base/units.h"
 #include "base/utf8.h"
 #include "pdf/pixmap.h"
@@ -43,9 +44,14 @@ void appendCharacter(TextSpan& span, int code, const PixelBox& box) {
     span.charBoxes << box;
 }
 
-GenericFamily genericFamilyOf(const FontKind& kind) {
-    if (kind.fixedPitch)
+/// The font program's own word on serifs comes first, then a well-known family's, then the descriptor's flags and
+/// the engine's guess: many subsets are flagged symbolic, and the engine takes those for serif faces.
+GenericFamily genericFamilyOf(const FontKind& kind, const QString& family) {
+    const std::optional<GenericFamily> known = knownGenericFamily(family);
+    if (kind.fixedPitch || known == GenericFamily::Monospace)
         return GenericFamily::Monospace;
+    if (!kind.serifFromProgram && known)
+        return *known;
     return kind.serif ? GenericFamily::Serif : GenericFamily::SansSerif;
 }
 
@@ -111,7 +117,7 @@ private:
         if (isNew) {
             const MappedFont font = mapFontName(QString::fromUtf8(style.font->name), FontFamilies::installed());
             entry->second = {.fontName = font.family,
-                             .generic = genericFamilyOf(style.kind),
+                             .generic = genericFamilyOf(style.kind, font.family),
                              .fontSize = pointSize(style),
                              .bold = font.bold || style.font->flags.fake_bold,
                              .italic = font.italic || style.font->flags.fake_italic,

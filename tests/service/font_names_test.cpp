@@ -16,6 +16,12 @@ TEST(FontNames, TellTheFamilyAndTheStyle) {
         {"ABCDEF+Times-Roman", {"Times New Roman"}},
         {"SimSun+2", {"SimSun"}},  // no subset's tag: the number marks an encoding
         {"ABCDEF+SimHei+2", {"SimHei"}},
+        {"ABCDEF+SimSun+2+3", {"SimSun"}},
+        {"+2", {""}},  // no family at all, as for a font without a name
+        {"ABCDEF+2+3", {""}},
+        {"Arial,Bold Italic", {"Arial", true, true}},
+        {"Arial,Semibold It", {"Arial", true, true}},
+        {"Arial,Bold Foo", {"Arial,Bold Foo"}},
         {"Calibri-Bold+FPEF", {"Calibri-Bold"}},
         {"AdobeSongStd-Light", {"SongStd"}},
         {"Arial-Bold-Italic", {"Arial-Bold", false, true}},
@@ -55,6 +61,29 @@ TEST(FontNames, TellTheFamilyAndTheStyle) {
         {"Foo-Bar", {"Foo-Bar"}},
         {"Foo,Digital", {"Foo,Digital"}},
         {QString(11, QChar(0x5B8B)), {QString(10, QChar(0x5B8B))}},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_THAT(mapFontName(name, families), testing::FieldsAre(expected.family, expected.bold, expected.italic))
+            << name.toStdString();
+    }
+}
+
+TEST(FontNames, GiveAFamilyOfTheFontTablesItsSpacesWhereNoInstalledFamilyAnswers) {
+    const FontFamilies families({"Segoe UI", "Century  Gothic"});
+    const std::pair<QString, MappedFont> cases[] = {
+        {"TimesNewRomanPSMT", {"Times New Roman"}},
+        {"ABCDEF+PalatinoLinotype-Bold", {"Palatino Linotype", true}},
+        {"ArialUnicodeMS", {"Arial Unicode MS"}},
+        {"TrebuchetMS,Italic", {"Trebuchet MS", false, true}},
+        {"GillSansMT", {"Gill Sans MT"}},  // the maker's suffix is part of this family's name
+        {"GillSansMT-Bold", {"Gill Sans MT", true}},
+        {"ComicSansMS-Bold", {"Comic Sans MS", true}},
+        {"CenturyGothic", {"Century  Gothic"}},  // an installed family first
+        {"SimSun", {"SimSun"}},
+        {"NSimSun", {"NSimSun"}},
+        {"Timesnewroman", {"Timesnewroman"}},  // case matters
+        {"TimesNewRomanX", {"TimesNewRomanX"}},
+        {"ArialUnicode", {"ArialUnicode"}},
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_THAT(mapFontName(name, families), testing::FieldsAre(expected.family, expected.bold, expected.italic))

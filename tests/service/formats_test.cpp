@@ -4,6 +4,7 @@
 #include "mixed_document.h"
 #include "sample_report.h"
 #include "support/archive.h"
+#include "support/font_program.h"
 
 namespace lumvex::test {
 namespace {
@@ -126,6 +127,24 @@ TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
     EXPECT_EQ(background.size(), QSize(500, 334));
     EXPECT_NEAR(background.pixelColor(90, 270).red(), 0x80, 4) << "the picture";
     EXPECT_LT(background.pixelColor(180, 100).blue(), 8) << "the shaded cell";
+}
+
+TEST_F(Formats, BookAndWebPagesOfASansSubsetFlaggedSymbolicFallBackOnASansFace) {
+    constexpr int kSymbolic = 4;
+    PdfBuilder pdf;
+    const std::string font =
+        embeddedTrueTypeFont(pdf, "ABCDEF+Foo", FaceClass{.panose = {2, 11, 6, 3, 3, 8, 4, 2, 2, 4}}, kSymbolic);
+    pdf.addPage({.content = "BT /F5 12 Tf 20 100 Td (SANS) Tj ET", .fonts = "/F5 " + font});
+    const std::string input = write("sans.pdf", pdf);
+
+    ASSERT_EQ(convert(LUMVEX_HTML, input, 1), LUMVEX_DONE);
+    const Xml page(readFile(output_.path("sans/page00001.html")));
+    EXPECT_THAT(page.all("//*[text()='SANS']/@style"), ElementsAre(HasSubstr("px/0 Foo, Arial, sans-serif")));
+
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    const Xml bookPage = Archive(output_.path("sans.epub")).xml("OPS/page-001.html");
+    EXPECT_THAT(bookPage.all("//*[text()='SANS']/@style"),
+                ElementsAre(HasSubstr("font-family:Foo, Arial, sans-serif;")));
 }
 
 TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {

@@ -10,6 +10,7 @@
 #include "service/text_decorations.h"
 #include "service/text_lines.h"
 #include "support/cancel_points.h"
+#include "support/font_program.h"
 
 namespace lumvex::test {
 namespace {
@@ -86,10 +87,43 @@ TEST(PageText, TakesTheKindOfFaceFromTheFontDescriptorWhereItSaysOne) {
     const ExtractedPage page(builder, {.dpi = 72});
     ASSERT_THAT(textsOf(page.data.lines), ElementsAre("a|b", "c"));
 
-    // The flags hold over the names, in the page's forms too.
+    // A fixed pitch flag holds over a name, in the page's forms too, but a well-known family's name holds over the
+    // serif flag: Helvetica has none, whatever its descriptor says.
     const QList<TextSpan>& spans = page.data.lines[0].spans;
     EXPECT_THAT((std::vector{spans[0].generic, spans[1].generic, page.data.lines[1].spans[0].generic}),
-                ElementsAre(GenericFamily::Serif, GenericFamily::Monospace, GenericFamily::Serif));
+                ElementsAre(GenericFamily::Monospace, GenericFamily::Monospace, GenericFamily::SansSerif));
+}
+
+TEST(PageText, TakesTheKindOfAnEmbeddedFaceFromItsOwnTablesThenFromItsFamilysName) {
+    constexpr int kSymbolic = 4;
+    constexpr int kNonsymbolic = 32;
+    constexpr int kFixedPitch = 1;
+    const FaceClass sansByPanose{.panose = {2, 11, 6, 3, 3, 8, 4, 2, 2, 4}};
+    const FaceClass serifByClass{.familyClass = 0x0102, .panose = {2, 11, 6, 3, 3, 8, 4, 2, 2, 4}};
+    const struct {
+        std::string name;
+        std::optional<FaceClass> face;
+        int flags;
+        GenericFamily generic;
+    } cases[] = {
+        {"ABCDEF+Foo", sansByPanose, kSymbolic, GenericFamily::SansSerif},
+        {"ABCDEF+Foo", FaceClass{.familyClass = 0x0801}, kSymbolic, GenericFamily::SansSerif},
+        {"ABCDEF+Arial", serifByClass, kSymbolic, GenericFamily::Serif},  // the face's own word first
+        {"ABCDEF+CenturyGothic-Bold", std::nullopt, kSymbolic, GenericFamily::SansSerif},
+        {"ABCDEF+GillSansMT", std::nullopt, kSymbolic | 2, GenericFamily::SansSerif},
+        {"ABCDEF+Foo", std::nullopt, kNonsymbolic, GenericFamily::SansSerif},
+        {"ABCDEF+Foo", std::nullopt, kSymbolic, GenericFamily::Serif},  // nothing better than the engine's guess
+        {"ABCDEF+Foo", sansByPanose, kSymbolic | kFixedPitch, GenericFamily::Monospace},
+        {"ABCDEF+CourierNewPSMT", sansByPanose, kSymbolic, GenericFamily::Monospace},
+    };
+    for (const auto& [name, face, flags, generic] : cases) {
+        PdfBuilder builder;
+        const std::string font = embeddedTrueTypeFont(builder, name, face, flags);
+        builder.addPage({.content = "BT /F5 10 Tf 20 100 Td (AB) Tj ET", .fonts = "/F5 " + font});
+        const ExtractedPage page(builder, {.dpi = 72});
+        ASSERT_THAT(textsOf(page.data.lines), ElementsAre("AB")) << name;
+        EXPECT_EQ(page.data.lines[0].spans[0].generic, generic) << name << " flagged " << flags;
+    }
 }
 
 TEST(PageText, LosesOnlyWhatDoesNotShow) {

@@ -1,0 +1,86 @@
+#include "base/known_faces.h"
+
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+namespace lumvex {
+namespace {
+
+struct KnownFace {
+    const char16_t* family;  ///< a name that the family's fonts begin with
+    GenericFamily generic;
+};
+
+using enum GenericFamily;
+
+// Families that documents are often set in, the free families that stand in for them, and the short names of the
+// typewriter faces that TeX documents use. TeX's sans faces are left out: they set as narrow as the common serif face,
+// and the common sans face would run their words into the next ones. A longer name that begins with a shorter one
+// is another family ("Century Gothic" against "Century").
+// clang-format off
+constexpr KnownFace kKnownFaces[] = {
+    {u"Arial", SansSerif}, {u"Helvetica", SansSerif}, {u"Verdana", SansSerif}, {u"Tahoma", SansSerif},
+    {u"Calibri", SansSerif}, {u"Candara", SansSerif}, {u"Corbel", SansSerif}, {u"Segoe UI", SansSerif},
+    {u"Century Gothic", SansSerif}, {u"Trebuchet", SansSerif}, {u"Gill Sans", SansSerif},
+    {u"Lucida Sans", SansSerif}, {u"Lucida Grande", SansSerif}, {u"Franklin Gothic", SansSerif},
+    {u"ITC Franklin Gothic", SansSerif}, {u"Futura", SansSerif}, {u"Frutiger", SansSerif}, {u"Univers", SansSerif},
+    {u"Myriad", SansSerif}, {u"Optima", SansSerif}, {u"Avenir", SansSerif}, {u"Gotham", SansSerif},
+    {u"Avant Garde", SansSerif}, {u"ITC Avant Garde", SansSerif}, {u"Microsoft Sans Serif", SansSerif},
+    {u"MS Reference Sans Serif", SansSerif}, {u"Tw Cen", SansSerif}, {u"Agency FB", SansSerif},
+    {u"Berlin Sans", SansSerif}, {u"News Gothic", SansSerif}, {u"NewsGoth", SansSerif}, {u"Swis721", SansSerif},
+    {u"Impact", SansSerif}, {u"Bahnschrift", SansSerif}, {u"Aptos", SansSerif}, {u"Geneva", SansSerif},
+    {u"DejaVu Sans", SansSerif}, {u"Liberation Sans", SansSerif}, {u"Nimbus San", SansSerif},
+    {u"Noto Sans", SansSerif}, {u"Open Sans", SansSerif}, {u"Source Sans", SansSerif}, {u"Roboto", SansSerif},
+    {u"Lato", SansSerif}, {u"Montserrat", SansSerif}, {u"Raleway", SansSerif}, {u"Poppins", SansSerif},
+    {u"Fira Sans", SansSerif}, {u"PT Sans", SansSerif}, {u"Ubuntu", SansSerif}, {u"Arimo", SansSerif},
+    {u"Carlito", SansSerif},
+
+    {u"Times", Serif}, {u"Georgia", Serif}, {u"Garamond", Serif}, {u"EB Garamond", Serif}, {u"Palatino", Serif},
+    {u"Book Antiqua", Serif}, {u"Bookman", Serif}, {u"Cambria", Serif}, {u"Constantia", Serif},
+    {u"Century", Serif}, {u"New Century", Serif}, {u"Baskerville", Serif}, {u"Libre Baskerville", Serif},
+    {u"Bodoni", Serif}, {u"Caslon", Serif}, {u"Minion", Serif}, {u"Utopia", Serif}, {u"Charter", Serif},
+    {u"Bitstream Charter", Serif}, {u"Sabon", Serif}, {u"Didot", Serif}, {u"Perpetua", Serif}, {u"Goudy", Serif},
+    {u"Rockwell", Serif}, {u"Lucida Bright", Serif}, {u"Lucida Fax", Serif}, {u"Calisto", Serif},
+    {u"Californian", Serif}, {u"Centaur", Serif}, {u"High Tower", Serif}, {u"Bembo", Serif}, {u"Janson", Serif},
+    {u"Plantin", Serif}, {u"Hoefler", Serif}, {u"Cochin", Serif}, {u"STIX", Serif}, {u"Crimson", Serif},
+    {u"Merriweather", Serif}, {u"DejaVu Serif", Serif}, {u"Liberation Serif", Serif}, {u"Nimbus Rom", Serif},
+    {u"Noto Serif", Serif}, {u"Source Serif", Serif}, {u"PT Serif", Serif}, {u"Tinos", Serif},
+    {u"Caladea", Serif}, {u"LM Roman", Serif},
+
+    {u"Courier", Monospace}, {u"Consolas", Monospace}, {u"Lucida Console", Monospace},
+    {u"Lucida Sans Typewriter", Monospace}, {u"Andale Mono", Monospace}, {u"Menlo", Monospace},
+    {u"Monaco", Monospace}, {u"Inconsolata", Monospace}, {u"Letter Gothic", Monospace},
+    {u"DejaVu Sans Mono", Monospace}, {u"Liberation Mono", Monospace}, {u"Nimbus Mon", Monospace},
+    {u"Noto Sans Mono", Monospace}, {u"Source Code", Monospace}, {u"Roboto Mono", Monospace},
+    {u"Fira Mono", Monospace}, {u"Fira Code", Monospace}, {u"PT Mono", Monospace}, {u"Ubuntu Mono", Monospace},
+    {u"Cousine", Monospace}, {u"Cascadia", Monospace}, {u"LM Mono", Monospace}, {u"CMTT", Monospace},
+    {u"SFTT", Monospace},
+};
+// clang-format on
+
+QString foldedName(QStringView name) {
+    return name.toString().remove(u' ').toCaseFolded();
+}
+
+}  // namespace
+
+std::optional<GenericFamily> knownGenericFamily(QStringView family) {
+    struct FoldedFace {
+        QString name;
+        GenericFamily generic;
+    };
+    // Longest first, so that the first family that the name begins with is the one it names.
+    static const std::vector<FoldedFace> faces = [] {
+        std::vector<FoldedFace> folded;
+        for (const KnownFace& face : kKnownFaces)
+            folded.push_back({foldedName(face.family), face.generic});
+        std::ranges::stable_sort(folded, std::greater{}, [](const FoldedFace& face) { return face.name.size(); });
+        return folded;
+    }();
+    const QString name = foldedName(family);
+    const auto found = std::ranges::find_if(faces, [&](const FoldedFace& face) { return name.startsWith(face.name); });
+    return found != faces.end() ? std::optional(found->generic) : std::nullopt;
+}
+
+}  // namespace lumvex

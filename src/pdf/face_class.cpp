@@ -1,0 +1,64 @@
+#include "pdf/face_class.h"
+
+#include <cstdint>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+namespace lumvex {
+namespace {
+
+constexpr FT_UShort kMissingTable = 0xFFFF;  // the version FreeType gives an OS/2 table that a font lacks
+
+/// The classes of the OS/2 table's family class, its high byte.
+enum FamilyClass : std::uint8_t {
+    kOldstyleSerifs = 1,
+    kTransitionalSerifs = 2,
+    kModernSerifs = 3,
+    kClarendonSerifs = 4,
+    kSlabSerifs = 5,
+    kFreeformSerifs = 7,
+    kSansSerif = 8,
+};
+
+constexpr FT_Byte kLatinTextFamily = 2;  // the PANOSE family type whose further digits describe text faces
+constexpr FT_Byte kFirstSerifStyle = 2;  // the PANOSE serif styles from cove to triangle; 0 and 1 say nothing
+constexpr FT_Byte kFirstSansStyle = 11;  // normal, obtuse and perpendicular sans, then flared and rounded
+constexpr FT_Byte kLastSansStyle = 15;
+
+std::optional<bool> serifOfFamilyClass(FT_Short familyClass) {
+    switch (static_cast<std::uint16_t>(familyClass) >> 8) {
+        case kOldstyleSerifs:
+        case kTransitionalSerifs:
+        case kModernSerifs:
+        case kClarendonSerifs:
+        case kSlabSerifs:
+        case kFreeformSerifs: return true;
+        case kSansSerif: return false;
+        default: return std::nullopt;  // no class, ornamentals, scripts, symbols
+    }
+}
+
+std::optional<bool> serifOfPanose(const FT_Byte (&panose)[10]) {
+    const FT_Byte serifStyle = panose[1];
+    if (panose[0] != kLatinTextFamily || serifStyle < kFirstSerifStyle || serifStyle > kLastSansStyle)
+        return std::nullopt;
+    return serifStyle < kFirstSansStyle;
+}
+
+}  // namespace
+
+std::optional<bool> fontProgramSaysSerif(fz_context* context, fz_font* font) {
+    const auto face = static_cast<FT_Face>(font ? fz_font_ft_face(context, font) : nullptr);
+    if (!face || !FT_IS_SFNT(face))
+        return std::nullopt;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (!os2 || os2->version == kMissingTable)
+        return std::nullopt;
+    if (const std::optional<bool> serif = serifOfFamilyClass(os2->sFamilyClass))
+        return serif;
+    return serifOfPanose(os2->panose);
+}
+
+}  // namespace lumvex

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include <mupdf/fitz.h>
+
+namespace lumvex {
+
+/// Whether the font program of `font` says that its face has serifs: by the family class of its OS/2 table, else by
+/// the serif style of its PANOSE numbers. Nothing where the program has no such table, as a bare CFF program or a
+/// subset stripped of it, or where the table leaves the question open, as for a script or a symbol face. Calls
+/// nothing that can throw.
+std::optional<bool> fontProgramSaysSerif(fz_context* context, fz_font* font);
+
+}  // namespace lumvex

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "base/known_faces.h"
+
+namespace lumvex {
+namespace {
+
+TEST(KnownFaces, AreFoundByTheLongestFamilyThatTheNameBeginsWith) {
+    using enum GenericFamily;
+    const std::pair<QStringView, std::optional<GenericFamily>> cases[] = {
+        {u"Century Gothic", SansSerif},
+        {u"centurygothic", SansSerif},
+        {u"Century Schoolbook", Serif},
+        {u"Century", Serif},
+        {u"HelveticaNeueLTStd", SansSerif},
+        {u"DejaVu Sans", SansSerif},
+        {u"DejaVuSansMono", Monospace},
+        {u"Lucida Sans Typewriter", Monospace},
+        {u"Lucida Sans Unicode", SansSerif},
+        {u"Arial Unicode MS", SansSerif},
+        {u"Times New Roman", Serif},
+        {u"SimSun", std::nullopt},
+        {u"Foo", std::nullopt},
+        {u"", std::nullopt},
+        {u"Centur", std::nullopt},
+        {u"CMSS10", std::nullopt},
+        {u"CMTT9", Monospace},
+    };
+    for (const auto& [family, generic] : cases)
+        EXPECT_EQ(knownGenericFamily(family), generic) << family.toString().toStdString();
+}
+
+}  // namespace
+}  // namespace lumvex

@@ -1,0 +1,149 @@
+#include "support/font_program.h"
+
+#include <map>
+
+namespace lumvex::test {
+namespace {
+
+constexpr std::uint16_t kGlyphs = 2;
+constexpr std::uint16_t kUnitsPerEm = 1000;
+constexpr std::uint16_t kAdvance = 500;
+
+/// Big-endian fields, as every sfnt table has them.
+class Table {
+public:
+    Table& u16(std::uint16_t value) {
+        bytes_ += static_cast<char>(value >> 8);
+        bytes_ += static_cast<char>(value & 0xFF);
+        return *this;
+    }
+    Table& u32(std::uint32_t value) { return u16(static_cast<std::uint16_t>(value >> 16)).u16(value & 0xFFFF); }
+    Table& zeros(size_t count) {
+        bytes_.append(count, '\0');
+        return *this;
+    }
+    Table& byte(std::uint8_t value) {
+        bytes_ += static_cast<char>(value);
+        return *this;
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+std::string head() {
+    return Table()
+        .u32(0x00010000)
+        .u32(0x00010000)
+        .u32(0)
+        .u32(0x5F0F3CF5)
+        .u16(0)
+        .u16(kUnitsPerEm)
+        .zeros(16)  // created and modified
+        .u16(0)
+        .u16(0)
+        .u16(kAdvance)
+        .u16(kUnitsPerEm)
+        .u16(0)  // mac style
+        .u16(8)
+        .u16(2)
+        .u16(0)  // short offsets in loca
+        .u16(0)
+        .bytes();
+}
+
+std::string hhea() {
+    return Table()
+        .u32(0x00010000)
+        .u16(800)
+        .u16(static_cast<std::uint16_t>(-200))
+        .u16(0)
+        .u16(kAdvance)
+        .zeros(6)
+        .u16(1)  // upright caret
+        .zeros(12)
+        .u16(0)
+        .u16(kGlyphs)
+        .bytes();
+}
+
+std::string maxp() {
+    return Table().u32(0x00010000).u16(kGlyphs).zeros(8).u16(2).zeros(16).bytes();
+}
+
+std::string hmtx() {
+    Table table;
+    for (int glyph = 0; glyph < kGlyphs; ++glyph)
+        table.u16(kAdvance).u16(0);
+    return table.bytes();
+}
+
+std::string cmap() {
+    Table table;
+    table.u16(0).u16(1).u16(1).u16(0).u32(12);  // one subtable: Macintosh, Roman
+    table.u16(0).u16(262).u16(0);
+    table.byte(0);
+    for (int code = 1; code < 256; ++code)
+        table.byte(1);
+    return table.bytes();
+}
+
+std::string os2(const FaceClass& face) {
+    Table table;
+    table.u16(1).u16(kAdvance).u16(400).u16(5).u16(0).zeros(20).u16(face.familyClass);
+    for (const std::uint8_t digit : face.panose)
+        table.byte(digit);
+    table.zeros(16).zeros(4).u16(0x40).u16(0x20).u16(0x7E);
+    table.u16(800).u16(static_cast<std::uint16_t>(-200)).u16(0).u16(800).u16(200).zeros(8);
+    return table.bytes();
+}
+
+std::string post() {
+    return Table().u32(0x00030000).zeros(28).bytes();
+}
+
+}  // namespace
+
+std::string trueTypeProgram(const std::optional<FaceClass>& face) {
+    std::map<std::string, std::string> tables{
+        {"cmap", cmap()}, {"glyf", std::string(4, '\0')},
+        {"head", head()}, {"hhea", hhea()},
+        {"hmtx", hmtx()}, {"loca", Table().zeros(2 * (kGlyphs + 1)).bytes()},
+        {"maxp", maxp()}, {"post", post()},
+    };
+    if (face)
+        tables.emplace("OS/2", os2(*face));
+
+    const auto count = static_cast<std::uint16_t>(tables.size());
+    Table font;
+    font.u32(0x00010000).u16(count).u16(0).u16(0).u16(0);  // the search fields may stay 0 for FreeType
+    std::uint32_t offset = 12 + 16 * count;
+    std::string data;
+    for (const auto& [tag, bytes] : tables) {
+        for (const char c : tag)
+            font.byte(static_cast<std::uint8_t>(c));
+        font.u32(0).u32(offset).u32(static_cast<std::uint32_t>(bytes.size()));
+        const std::string padded = bytes + std::string((4 - bytes.size() % 4) % 4, '\0');
+        data += padded;
+        offset += static_cast<std::uint32_t>(padded.size());
+    }
+    return font.bytes() + data;
+}
+
+std::string embeddedTrueTypeFont(PdfBuilder& builder, const std::string& name, const std::optional<FaceClass>& face,
+                                 int flags) {
+    const std::string program = builder.addStream("", trueTypeProgram(face));
+    const std::string toUnicode = builder.addStream(
+        "", "1 begincodespacerange <00> <FF> endcodespacerange 1 beginbfrange <41> <5A> <0041> endbfrange");
+    std::string widths;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        widths += std::to_string(kAdvance) + ' ';
+    return "<</Type/Font/Subtype/TrueType/BaseFont/" + name + "/FirstChar 65/LastChar 90/Widths[" + widths +
+           "]/ToUnicode " + toUnicode + "/FontDescriptor<</Type/FontDescriptor/FontName/" + name + "/Flags " +
+           std::to_string(flags) +
+           "/FontBBox[0 -200 500 800]/ItalicAngle 0/Ascent 800/Descent -200/CapHeight 700/StemV 80/FontFile2 " +
+           program + ">>>>";
+}
+
+}  // namespace lumvex::test
