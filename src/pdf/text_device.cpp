@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "pdf/device.h"
+#include "pdf/glyph_text.h"
 
 namespace lumvex {
 namespace {
@@ -22,7 +23,6 @@ constexpr float kAlongBaselineCosine = 0.95f;
 constexpr float kBlockReachAbove = 1.5f;
 constexpr float kBlockReachBelow = 0.5f;
 
-constexpr int kNoCharacter = -1;
 constexpr int kFirstLigature = 0xFB00;
 constexpr std::array<std::string_view, 7> kLigatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
 
@@ -140,6 +140,7 @@ public:
     void ignoreText(const fz_text* text, fz_matrix ctm) { extract(*text, ctm, std::nullopt); }
 
     void finishLine() {
+        hole_.reset();
         if (!line_.spans.empty())
             insertLine(*page_, std::exchange(line_, {}));
     }
@@ -209,9 +210,11 @@ private:
             // Items without a glyph are the further characters that this glyph stands for.
             const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
             const std::span<const fz_text_item> characters(item, next);
+            bool shown = false;
             for (size_t i = 0; i < characters.size(); ++i)
-                fz_add_text_char(characters[i].ucs, glyph.part(i, characters.size()), style);
-            lastChar_ = characters.back().ucs;
+                shown |= fz_add_text_char(characters[i].ucs, glyph.part(i, characters.size()), style);
+            if (!shown)
+                leaveToPicture(glyph);
             item = next;
         }
     }
@@ -224,7 +227,8 @@ private:
         const float distance = std::hypot(gap.x, gap.y);
         if (distance > style.size * kLineBreakDistance) {
             finishLine();
-        } else if (distance > style.size * kSpaceWidth && lastChar_ != ' ') {
+            lastChar_ = ' ';
+        } else if (distance > style.size * kSpaceWidth && lastChar_ != ' ' && !line_.spans.empty()) {
             // A step back is no gap: it sets an accent, or prints a letter again to embolden it.
             const fz_point along = fz_normalize_vector(direction);
             if (gap.x * along.x + gap.y * along.y > kAlongBaselineCosine * distance)
@@ -232,23 +236,41 @@ private:
         }
     }
 
-    void fz_add_text_char(int c, const Place& place, const fz_text_style& style) {
+    /// Returns whether the text takes a character for `c`.
+    bool fz_add_text_char(int c, const Place& place, const fz_text_style& style) {
         if (c >= kFirstLigature && c < kFirstLigature + std::ssize(kLigatures)) {
             const std::string_view letters = kLigatures[c - kFirstLigature];
             for (size_t i = 0; i < letters.size(); ++i)
                 append(letters[i], place.part(i, letters.size()), style);
-        } else if (c != kNoCharacter) {
-            append(c, place, style);
+            return true;
         }
+        const std::optional<char32_t> character = textCharacterOf(c);
+        if (character)
+            append(static_cast<int>(*character), place, style);
+        return character.has_value();
+    }
+
+    /// A glyph without a character is drawn in the picture of the page. Where it stood between two words, the text
+    /// still parts them.
+    void leaveToPicture(const Place& glyph) {
+        if (!hole_)
+            hole_ = glyph;
+        else
+            hole_ = Place{fz_union_rect(hole_->box, glyph.box),
+                          {hole_->advance.x + glyph.advance.x, hole_->advance.y + glyph.advance.y}};
     }
 
     void append(int c, const Place& place, const fz_text_style& style) {
+        if (const std::optional<Place> hole = std::exchange(hole_, std::nullopt);
+            hole && c != ' ' && lastChar_ != ' ' && !line_.spans.empty())
+            append(' ', *hole, style);
         if (line_.spans.empty() || line_.spans.back().style != &style)
             line_.spans.push_back({.style = &style});
         fz_styled_text_span& span = line_.spans.back();
         span.chars.push_back({.box = place.box, .advance = place.advance, .c = c, .color = style.color});
         span.box = fz_union_rect(span.box, place.box);
         line_.box = fz_union_rect(line_.box, place.box);
+        lastChar_ = c;
     }
 
     fz_context* context_;
@@ -256,7 +278,8 @@ private:
     fz_text_page* page_;
     fz_text_line line_;
     std::optional<fz_point> pen_;  ///< where the next glyph is expected
-    int lastChar_ = ' ';
+    int lastChar_ = ' ';           ///< the last one that the text took
+    std::optional<Place> hole_;    ///< where glyphs without a character stand since that one
     TextHandle lastFilled_;
     std::unordered_map<const fz_font*, FontMetrics> metrics_;
 };
