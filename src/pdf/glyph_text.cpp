@@ -21,7 +21,7 @@ bool isNonCharacter(char32_t c) {
 
 std::optional<char32_t> textCharacterOf(int c) {
     if (c == '\t')
-        return U'\t';
+        return U' ';
     if (c < ' ' || c > static_cast<int>(kLastCodePoint))
         return std::nullopt;
     const auto character = static_cast<char32_t>(c);

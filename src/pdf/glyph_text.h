@@ -6,8 +6,8 @@
 
 namespace lumvex {
 
-/// The character that the text of a page carries for a glyph's Unicode value. Nothing when the glyph shows no
-/// character: the PDF gives it none (-1 or U+FFFD), a value that no text may hold, or a control code other than tab.
+/// The character that the text of a page carries for a glyph's Unicode value. A tab is a word space. Nothing when the
+/// glyph shows no character: the PDF gives it none (-1 or U+FFFD), a value that no text may hold, or a control code.
 /// Such a glyph is left to the picture of the page.
 std::optional<char32_t> textCharacterOf(int c);
 

@@ -14,7 +14,7 @@ struct TextLineOptions {
 };
 
 /// The lines of a text page in its order, without the glyphs that show no character (`textCharacterOf`), characters
-/// off the page or printed over themselves, and spans of nothing but spaces. Stops early in a
+/// off the page or printed over themselves, and spans of nothing but spaces. Tabs become spaces. Stops early in a
 /// cancelled job.
 QList<TextLine> buildTextLines(const fz_text_page& page, const TextLineOptions& options);
 

@@ -106,7 +106,7 @@ TEST(PageText, LosesOnlyWhatDoesNotShow) {
         {"upright", "0 1 -1 0 100 100 Tm (hello) Tj", {"hello"}},
         {"upside down", "-1 0 0 -1 100 100 Tm (hello) Tj", {"hello"}},
         {"narrow and slanting", "/F1 10 Tf .7 .7 -.7 .7 100 100 Tm (hill) Tj", {"hill"}},
-        {"control characters", "(aBbCc) Tj", {"a b\tc"}},
+        {"control characters, and a tab as a space", "(aBbCc) Tj", {"a b c"}},
         {"no character", "(aDEb) Tj", {"a b"}},
         {"no character at the ends", "(DabE) Tj", {"ab"}},
         {"beyond 16 bits", "(aAb) Tj", {"a\U0001D400b"}},
