@@ -39,7 +39,8 @@ TextHandle glyphsWithoutText(fz_context* context, const fz_text& text) {
         for (auto item = items.begin(); item != items.end();) {
             // Items without a glyph are the further characters that the glyph before them stands for.
             const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
-            const bool shown = std::any_of(item, next, [](const auto& each) { return textCharacterOf(each.ucs); });
+            const bool shown =
+                std::any_of(item, next, [](const auto& each) { return textCharacterOf(each.ucs).has_value(); });
             if (!shown && item->gid >= 0) {
                 if (!glyphs)
                     glyphs = TextHandle::from(context, fz_new_text);

@@ -140,7 +140,7 @@ public:
     void ignoreText(const fz_text* text, fz_matrix ctm) { extract(*text, ctm, std::nullopt); }
 
     void finishLine() {
-        hole_.reset();
+        owedSpace_.reset();
         if (!line_.spans.empty())
             insertLine(*page_, std::exchange(line_, {}));
     }
@@ -201,26 +201,26 @@ private:
                 return Place{fz_transform_rect({x0, metrics.descender, x1, metrics.ascender}, trm),
                              scaled(direction, x1 - x0)};
             };
-            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style);
+            // Items without a glyph are the further characters that this glyph stands for.
+            const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
+            const std::span<const fz_text_item> characters(item, next);
+            const bool shown =
+                std::ranges::any_of(characters, [](const auto& each) { return textCharacterOf(each.ucs).has_value(); });
+            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style, shown);
 
             const float advance = item->gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item->gid, 0);
             const Place glyph = placeBetween(0, advance);
             pen_ = {trm.e + glyph.advance.x, trm.f + glyph.advance.y};
 
-            // Items without a glyph are the further characters that this glyph stands for.
-            const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
-            const std::span<const fz_text_item> characters(item, next);
-            bool shown = false;
             for (size_t i = 0; i < characters.size(); ++i)
-                shown |= fz_add_text_char(characters[i].ucs, glyph.part(i, characters.size()), style);
-            if (!shown)
-                leaveToPicture(glyph);
+                fz_add_text_char(characters[i].ucs, glyph.part(i, characters.size()), style);
             item = next;
         }
     }
 
-    /// Starts a line or adds a space when the next glyph is not where the pen has stopped.
-    void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style) {
+    /// Starts a line or adds a space when the next glyph is not where the pen has stopped. Before a glyph that shows no
+    /// character, the space waits for the next character that the text takes: the glyph itself goes to the picture.
+    void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style, bool shown) {
         if (!pen_)
             return;
         const fz_point gap = {origin.x - pen_->x, origin.y - pen_->y};
@@ -231,39 +231,28 @@ private:
         } else if (distance > style.size * kSpaceWidth && lastChar_ != ' ' && !line_.spans.empty()) {
             // A step back is no gap: it sets an accent, or prints a letter again to embolden it.
             const fz_point along = fz_normalize_vector(direction);
-            if (gap.x * along.x + gap.y * along.y > kAlongBaselineCosine * distance)
+            if (gap.x * along.x + gap.y * along.y <= kAlongBaselineCosine * distance)
+                return;
+            if (shown)
                 append(' ', space, style);
+            else
+                owedSpace_ = space;
         }
     }
 
-    /// Returns whether the text takes a character for `c`.
-    bool fz_add_text_char(int c, const Place& place, const fz_text_style& style) {
+    void fz_add_text_char(int c, const Place& place, const fz_text_style& style) {
         if (c >= kFirstLigature && c < kFirstLigature + std::ssize(kLigatures)) {
             const std::string_view letters = kLigatures[c - kFirstLigature];
             for (size_t i = 0; i < letters.size(); ++i)
                 append(letters[i], place.part(i, letters.size()), style);
-            return true;
-        }
-        const std::optional<char32_t> character = textCharacterOf(c);
-        if (character)
+        } else if (const std::optional<char32_t> character = textCharacterOf(c)) {
             append(static_cast<int>(*character), place, style);
-        return character.has_value();
-    }
-
-    /// A glyph without a character is drawn in the picture of the page. Where it stood between two words, the text
-    /// still parts them.
-    void leaveToPicture(const Place& glyph) {
-        if (!hole_)
-            hole_ = glyph;
-        else
-            hole_ = Place{fz_union_rect(hole_->box, glyph.box),
-                          {hole_->advance.x + glyph.advance.x, hole_->advance.y + glyph.advance.y}};
+        }
     }
 
     void append(int c, const Place& place, const fz_text_style& style) {
-        if (const std::optional<Place> hole = std::exchange(hole_, std::nullopt);
-            hole && c != ' ' && lastChar_ != ' ' && !line_.spans.empty())
-            append(' ', *hole, style);
+        if (const std::optional<Place> owed = std::exchange(owedSpace_, std::nullopt); owed && c != ' ')
+            append(' ', *owed, style);
         if (line_.spans.empty() || line_.spans.back().style != &style)
             line_.spans.push_back({.style = &style});
         fz_styled_text_span& span = line_.spans.back();
@@ -277,9 +266,9 @@ private:
     fz_text_sheet* sheet_;
     fz_text_page* page_;
     fz_text_line line_;
-    std::optional<fz_point> pen_;  ///< where the next glyph is expected
-    int lastChar_ = ' ';           ///< the last one that the text took
-    std::optional<Place> hole_;    ///< where glyphs without a character stand since that one
+    std::optional<fz_point> pen_;     ///< where the next glyph is expected
+    int lastChar_ = ' ';              ///< the last one that the text took
+    std::optional<Place> owedSpace_;  ///< a gap before glyphs without a character that followed that one
     TextHandle lastFilled_;
     std::unordered_map<const fz_font*, FontMetrics> metrics_;
 };

@@ -106,8 +106,9 @@ TEST(PageText, LosesOnlyWhatDoesNotShow) {
         {"upright", "0 1 -1 0 100 100 Tm (hello) Tj", {"hello"}},
         {"upside down", "-1 0 0 -1 100 100 Tm (hello) Tj", {"hello"}},
         {"narrow and slanting", "/F1 10 Tf .7 .7 -.7 .7 100 100 Tm (hill) Tj", {"hill"}},
-        {"control characters, and a tab as a space", "(aBbCc) Tj", {"a b c"}},
-        {"no character", "(aDEb) Tj", {"a b"}},
+        {"control characters, and a tab as a space", "(aBbCc) Tj", {"ab c"}},
+        {"no character", "(aDEb) Tj", {"ab"}},
+        {"no character between words", "[(a) -500 (D) -500 (b)] TJ", {"a b"}},
         {"no character at the ends", "(DabE) Tj", {"ab"}},
         {"beyond 16 bits", "(aAb) Tj", {"a\U0001D400b"}},
         {"nothing to show", "(BB) Tj (ED) Tj /F1 10 Tf (  ) Tj", {}},
@@ -157,28 +158,26 @@ TEST(PageText, LeavesGlyphsWithoutACharacterToThePictureWhereThePdfDrewThem) {
             toUnicode("<01> <002A>") + ">>/F8<</Type/Font/Subtype/Type1/BaseFont/ZapfDingbats" +
             toUnicode("<34> <2714>") + ">>";
         return builder.addPage(
-            {.content = "BT /F1 12 Tf 20 100 Td (ab) Tj /F8 12 Tf (4) Tj /F7 12 Tf (\\001) Tj /F1 12 Tf (cd) Tj ET",
+            {.content = "BT /F1 12 Tf 20 100 Td [(ab) -500] TJ /F8 12 Tf (4) Tj /F7 12 Tf (\\001) Tj /F1 12 Tf "
+                        "[-500 (cd)] TJ ET",
              .fonts = fonts});
     };
     ExtractedPage mapped(page(true), {.dpi = 72});
     ExtractedPage unmapped(page(false), {.dpi = 72});
-    ASSERT_THAT(textsOf(mapped.data.lines), ElementsAre(u"ab|\u2714|*|cd"));
+    ASSERT_THAT(textsOf(mapped.data.lines), ElementsAre(u"ab| \u2714|*| cd"));
     ASSERT_THAT(textsOf(unmapped.data.lines), ElementsAre("ab cd"));
     EXPECT_TRUE(mapped.backgroundInk().isEmpty());
 
-    // The words keep their places, and the space that parts them covers the marks.
     const QList<TextSpan>& text = mapped.data.lines[0].spans;
     const TextSpan& left = unmapped.data.lines[0].spans[0];
-    EXPECT_EQ(left.charBoxes.mid(0, 2), text[0].charBoxes);
-    EXPECT_EQ(left.charBoxes.mid(3), text[3].charBoxes);
-    EXPECT_EQ(left.charBoxes[2].left, text[1].box.left);
-    EXPECT_EQ(left.charBoxes[2].right, text[2].box.right);
+    EXPECT_EQ(left.charBoxes.mid(0, 2), text[0].charBoxes) << "the words keep their places";
+    EXPECT_EQ(left.charBoxes.mid(2), text[3].charBoxes);
     EXPECT_EQ(left.box.left, text[0].box.left);
     EXPECT_EQ(left.box.right, text[3].box.right);
 
     // The two marks are drawn between the words, and the words are not.
     const QRect marks = unmapped.backgroundInk();
-    EXPECT_NEAR(marks.left(), text[1].box.left, 1);
+    EXPECT_NEAR(marks.left(), text[1].charBoxes.last().left, 1);
     EXPECT_NEAR(marks.right() + 1, text[2].box.right, 1);
     EXPECT_NEAR(marks.bottom() + 1, 100, 1) << "on the baseline";
     EXPECT_GT(marks.height(), 8);
