@@ -33,4 +33,14 @@ void fz_draw_text_in_box(fz_context* context, fz_device* device, fz_text* text, 
                 angle);
 }
 
+void fz_paint_text(fz_context* context, fz_device* device, const fz_text* text, const fz_stroke_state* stroke,
+                   fz_matrix ctm, fz_colorspace* colorspace, const float* color, float alpha, fz_color_params params) {
+    if (const fz_extended_device* extended = asExtended(device); extended && extended->paint_text)
+        callPdf(context, extended->paint_text, device, text, stroke, ctm, colorspace, color, alpha, params);
+    else if (stroke)
+        callPdf(context, fz_stroke_text, device, text, stroke, ctm, colorspace, color, alpha, params);
+    else
+        callPdf(context, fz_fill_text, device, text, ctm, colorspace, color, alpha, params);
+}
+
 }  // namespace lumvex

@@ -23,6 +23,10 @@ struct fz_extended_device : fz_device {
     /// `target`, turned by `angle` degrees and centred. Both boxes start at (0, 0). May move the text's items.
     void (*draw_text_in_box)(fz_context*, fz_device*, fz_text*, fz_matrix ctm, fz_colorspace*, const float* color,
                              float alpha, fz_irect target, fz_irect layout, double angle);
+    /// Paints text as a picture, also on a device that reads text rather than drawing it: stroked with `stroke`, else
+    /// filled.
+    void (*paint_text)(fz_context*, fz_device*, const fz_text*, const fz_stroke_state* stroke, fz_matrix ctm,
+                       fz_colorspace*, const float* color, float alpha, fz_color_params);
     DeviceState* user;  ///< owned by the device
 };
 
@@ -39,6 +43,10 @@ void fz_flush_device(fz_context* context, fz_device* device);
 void fz_draw_text_in_box(fz_context* context, fz_device* device, fz_text* text, fz_matrix ctm,
                          fz_colorspace* colorspace, const float* color, float alpha, fz_irect target, fz_irect layout,
                          double angle);
+
+/// Calls the device's `paint_text` slot, or without one fills or strokes the text on it. Throws `PdfError`.
+void fz_paint_text(fz_context* context, fz_device* device, const fz_text* text, const fz_stroke_state* stroke,
+                   fz_matrix ctm, fz_colorspace* colorspace, const float* color, float alpha, fz_color_params params);
 
 template <typename State>
 State& stateOf(fz_device* device) {

@@ -5,6 +5,7 @@
 #include "base/job_state.h"
 #include "pdf/device.h"
 #include "pdf/document.h"
+#include "pdf/glyph_text.h"
 
 namespace lumvex {
 namespace {
@@ -41,12 +42,12 @@ public:
 
     void fillText(const fz_text* text, fz_matrix ctm, fz_colorspace* colorspace, const float* color, float alpha,
                   fz_color_params params) {
-        draw(painted(textNode(FillText, text, nullptr, ctm), colorspace, color, alpha, params));
+        draw(painted(shownTextNode(FillText, text, nullptr, ctm), colorspace, color, alpha, params));
     }
 
     void strokeText(const fz_text* text, const fz_stroke_state* stroke, fz_matrix ctm, fz_colorspace* colorspace,
                     const float* color, float alpha, fz_color_params params) {
-        draw(painted(textNode(StrokeText, text, stroke, ctm), colorspace, color, alpha, params));
+        draw(painted(shownTextNode(StrokeText, text, stroke, ctm), colorspace, color, alpha, params));
     }
 
     void clipText(const fz_text* text, fz_matrix ctm, fz_rect scissor) {
@@ -145,6 +146,12 @@ private:
                 .ctm = ctm,
                 .text = TextHandle::from(context_, fz_keep_text, text),
                 .stroke = StrokeHandle::from(context_, fz_keep_stroke_state, stroke)};
+    }
+
+    Node shownTextNode(NodeCommand cmd, const fz_text* text, const fz_stroke_state* stroke, fz_matrix ctm) const {
+        Node node = textNode(cmd, text, stroke, ctm);
+        node.glyphsWithoutText = glyphsWithoutText(context_, *text);
+        return node;
     }
 
     Node imageNode(NodeCommand cmd, fz_image* image, fz_matrix ctm) const {

@@ -60,6 +60,9 @@ struct fz_display_node {
     // The item and the other arguments of the call, each set only where the command has it.
     PathHandle path{};
     TextHandle text{};
+    /// Of a node that fills or strokes text: the glyphs that show no character, so that the text leaves them to the
+    /// picture. Null when there are none.
+    TextHandle glyphsWithoutText{};
     ShadeHandle shade{};
     ImageHandle image{};
     StrokeHandle stroke{};

@@ -20,6 +20,15 @@ void drawTextInBox(fz_context* context, fz_device* device, Arguments... argument
     guardCallback(context, [&] { fz_draw_device_text_in_box(context, drawDeviceOf(device), arguments...); });
 }
 
+/// Holds nothing that needs a destructor, like `toDrawDevice`.
+void paintText(fz_context* context, fz_device* device, const fz_text* text, const fz_stroke_state* stroke,
+               fz_matrix ctm, fz_colorspace* colorspace, const float* color, float alpha, fz_color_params params) {
+    if (stroke)
+        fz_stroke_text(context, drawDeviceOf(device), text, stroke, ctm, colorspace, color, alpha, params);
+    else
+        fz_fill_text(context, drawDeviceOf(device), text, ctm, colorspace, color, alpha, params);
+}
+
 }  // namespace
 
 DrawingState::DrawingState(fz_context* context, fz_pixmap& pixmap)
@@ -46,6 +55,7 @@ DeviceHandle newDrawingDevice(fz_context* context, std::unique_ptr<DrawingState>
     device->begin_tile = toDrawDevice<fz_begin_tile_id>;
     device->end_tile = toDrawDevice<fz_end_tile>;
     device->set_default_colorspaces = toDrawDevice<fz_set_default_colorspaces>;
+    asExtended(device.get())->paint_text = paintText;
     return device;
 }
 

@@ -12,7 +12,8 @@ struct DrawingState : DeviceState {
     DeviceHandle drawDevice;
 };
 
-/// A device that paints everything but filled and stroked text; those two slots are left empty. Throws `PdfError`.
+/// A device that paints everything but filled and stroked text; those two slots are left empty, and text reaches the
+/// picture only through `paint_text`. Throws `PdfError`.
 DeviceHandle newDrawingDevice(fz_context* context, std::unique_ptr<DrawingState> state);
 
 /// A draw device that also serves `draw_text_in_box`. The pixmap must outlive it. Throws `PdfError`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/job_state.h"
+#include "pdf/device.h"
 
 namespace lumvex {
 namespace {
@@ -84,7 +85,12 @@ private:
     bool isWanted(const Node& node) const {
         if (node.mark != CNodeUse::Background && !node.inDefinition)
             return false;
-        return mode_ == ReplayMode::Everything || node.paintsText() == (mode_ == ReplayMode::TextOnly);
+        switch (mode_) {
+            case ReplayMode::Everything: return true;
+            case ReplayMode::TextOnly: return node.paintsText();
+            case ReplayMode::WithoutText: return !node.paintsText() || node.glyphsWithoutText;
+        }
+        return false;
     }
 
     /// The boxes of a tile and of its content are not where they show.
@@ -113,6 +119,12 @@ private:
         if (node.defaultColorspaces != defaultColorspaces_) {
             defaultColorspaces_ = node.defaultColorspaces;
             callPdf(context_, fz_set_default_colorspaces, &device_, defaultColorspaces_);
+        }
+        if (mode_ == ReplayMode::WithoutText && node.paintsText()) {
+            const float* color = node.color.empty() ? nullptr : node.color.data();
+            fz_paint_text(context_, &device_, node.glyphsWithoutText.get(), node.stroke.get(),
+                          fz_concat(node.ctm, topCtm_), node.colorspace.get(), color, node.alpha, node.colorParams);
+            return false;
         }
         return callPdf(context_, dispatch, &node, &device_, topCtm_);
     }

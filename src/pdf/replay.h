@@ -8,7 +8,7 @@ namespace lumvex {
 enum class ReplayMode {
     Everything,
     TextOnly,     ///< only the nodes that fill or stroke text
-    WithoutText,  ///< all the others
+    WithoutText,  ///< all the others, and the glyphs of text that show no character, painted as a picture
 };
 
 /// Sends the unmarked nodes that meet `scissor` to the device, under `topCtm`. A clip, mask or group in which nothing

@@ -12,6 +12,7 @@
 
 #include "pdf/device.h"
 #include "pdf/face_class.h"
+#include "pdf/glyph_text.h"
 
 namespace lumvex {
 namespace {
@@ -23,7 +24,6 @@ constexpr float kAlongBaselineCosine = 0.95f;
 constexpr float kBlockReachAbove = 1.5f;
 constexpr float kBlockReachBelow = 0.5f;
 
-constexpr int kNoCharacter = -1;
 constexpr int kFirstLigature = 0xFB00;
 constexpr std::array<std::string_view, 7> kLigatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
 
@@ -141,6 +141,7 @@ public:
     void ignoreText(const fz_text* text, fz_matrix ctm) { extract(*text, ctm, std::nullopt); }
 
     void finishLine() {
+        owedSpace_.reset();
         if (!line_.spans.empty())
             insertLine(*page_, std::exchange(line_, {}));
     }
@@ -207,35 +208,42 @@ private:
                 return Place{fz_transform_rect({x0, metrics.descender, x1, metrics.ascender}, trm),
                              scaled(direction, x1 - x0)};
             };
-            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style);
+            // Items without a glyph are the further characters that this glyph stands for.
+            const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
+            const std::span<const fz_text_item> characters(item, next);
+            const bool shown =
+                std::ranges::any_of(characters, [](const auto& each) { return textCharacterOf(each.ucs).has_value(); });
+            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style, shown);
 
             const float advance = item->gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item->gid, 0);
             const Place glyph = placeBetween(0, advance);
             pen_ = {trm.e + glyph.advance.x, trm.f + glyph.advance.y};
 
-            // Items without a glyph are the further characters that this glyph stands for.
-            const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
-            const std::span<const fz_text_item> characters(item, next);
             for (size_t i = 0; i < characters.size(); ++i)
                 fz_add_text_char(characters[i].ucs, glyph.part(i, characters.size()), style);
-            lastChar_ = characters.back().ucs;
             item = next;
         }
     }
 
-    /// Starts a line or adds a space when the next glyph is not where the pen has stopped.
-    void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style) {
+    /// Starts a line or adds a space when the next glyph is not where the pen has stopped. Before a glyph that shows no
+    /// character, the space waits for the next character that the text takes: the glyph itself goes to the picture.
+    void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style, bool shown) {
         if (!pen_)
             return;
         const fz_point gap = {origin.x - pen_->x, origin.y - pen_->y};
         const float distance = std::hypot(gap.x, gap.y);
         if (distance > style.size * kLineBreakDistance) {
             finishLine();
-        } else if (distance > style.size * kSpaceWidth && lastChar_ != ' ') {
+            lastChar_ = ' ';
+        } else if (distance > style.size * kSpaceWidth && lastChar_ != ' ' && !line_.spans.empty()) {
             // A step back is no gap: it sets an accent, or prints a letter again to embolden it.
             const fz_point along = fz_normalize_vector(direction);
-            if (gap.x * along.x + gap.y * along.y > kAlongBaselineCosine * distance)
+            if (gap.x * along.x + gap.y * along.y <= kAlongBaselineCosine * distance)
+                return;
+            if (shown)
                 append(' ', space, style);
+            else
+                owedSpace_ = space;
         }
     }
 
@@ -244,26 +252,30 @@ private:
             const std::string_view letters = kLigatures[c - kFirstLigature];
             for (size_t i = 0; i < letters.size(); ++i)
                 append(letters[i], place.part(i, letters.size()), style);
-        } else if (c != kNoCharacter) {
-            append(c, place, style);
+        } else if (const std::optional<char32_t> character = textCharacterOf(c)) {
+            append(static_cast<int>(*character), place, style);
         }
     }
 
     void append(int c, const Place& place, const fz_text_style& style) {
+        if (const std::optional<Place> owed = std::exchange(owedSpace_, std::nullopt); owed && c != ' ')
+            append(' ', *owed, style);
         if (line_.spans.empty() || line_.spans.back().style != &style)
             line_.spans.push_back({.style = &style});
         fz_styled_text_span& span = line_.spans.back();
         span.chars.push_back({.box = place.box, .advance = place.advance, .c = c, .color = style.color});
         span.box = fz_union_rect(span.box, place.box);
         line_.box = fz_union_rect(line_.box, place.box);
+        lastChar_ = c;
     }
 
     fz_context* context_;
     fz_text_sheet* sheet_;
     fz_text_page* page_;
     fz_text_line line_;
-    std::optional<fz_point> pen_;  ///< where the next glyph is expected
-    int lastChar_ = ' ';
+    std::optional<fz_point> pen_;     ///< where the next glyph is expected
+    int lastChar_ = ' ';              ///< the last one that the text took
+    std::optional<Place> owedSpace_;  ///< a gap before glyphs without a character that followed that one
     TextHandle lastFilled_;
     std::unordered_map<const fz_font*, FontMetrics> metrics_;
 };

@@ -10,6 +10,7 @@
 #include "base/known_faces.h"
 #include "base/units.h"
 #include "base/utf8.h"
+#include "pdf/glyph_text.h"
 #include "pdf/pixmap.h"
 #include "service/font_names.h"
 
@@ -36,10 +37,9 @@ bool overprints(const fz_text_char& later, const fz_text_char& earlier) {
 }
 
 /// Each UTF-16 unit of the character gets the box.
-void appendCharacter(TextSpan& span, int code, const PixelBox& box) {
-    const char32_t valid = code >= 0 && code <= QChar::LastValidCodePoint ? code : QChar::ReplacementCharacter;
-    appendUtf16(span.text, valid);
-    if (QChar::requiresSurrogates(valid))
+void appendCharacter(TextSpan& span, char32_t character, const PixelBox& box) {
+    appendUtf16(span.text, character);
+    if (QChar::requiresSurrogates(character))
         span.charBoxes << box;
     span.charBoxes << box;
 }
@@ -69,16 +69,16 @@ public:
         std::optional<PixelBox> extentWithoutSpaces;
         kept_.clear();
         for (const fz_text_char& character : source.chars) {
-            if (!isOnPage(character.box) || isOverprint(character))
+            // A glyph that shows no character is left to the picture of the page, and so takes no room in the text.
+            const std::optional<char32_t> shown = textCharacterOf(character.c);
+            if (!shown || !isOnPage(character.box) || isOverprint(character))
                 continue;
             const PixelBox box = toPixels(character.box);
             extent = box.united(extent.value_or(box));
-            if (character.c != ' ')
+            if (*shown != ' ')
                 extentWithoutSpaces = box.united(extentWithoutSpaces.value_or(box));
-            if (isKeptTextChar(character.c)) {
-                appendCharacter(span, character.c, box);
-                kept_.push_back(&character);
-            }
+            appendCharacter(span, *shown, box);
+            kept_.push_back(&character);
         }
         if (span.text.isEmpty() || !extentWithoutSpaces)
             return std::nullopt;
@@ -136,10 +136,6 @@ private:
 };
 
 }  // namespace
-
-bool isKeptTextChar(int code) {
-    return code >= ' ' || code == '\t' || code == '\n' || code == '\r';
-}
 
 QList<TextLine> buildTextLines(const fz_text_page& page, const TextLineOptions& options) {
     SpanBuilder builder(page.mediabox, options);

@@ -13,11 +13,9 @@ struct TextLineOptions {
     int yOffset = 0;  ///< pixels added to every y
 };
 
-/// False for the control characters other than tab, line feed and carriage return.
-bool isKeptTextChar(int code);
-
-/// The lines of a text page in its order, without control characters, characters off the page or printed over
-/// themselves, and spans of nothing but spaces. Stops early in a cancelled job.
+/// The lines of a text page in its order, without the glyphs that show no character (`textCharacterOf`), characters
+/// off the page or printed over themselves, and spans of nothing but spaces. Tabs become spaces. Stops early in a
+/// cancelled job.
 QList<TextLine> buildTextLines(const fz_text_page& page, const TextLineOptions& options);
 
 }  // namespace lumvex

@@ -87,11 +87,11 @@ TEST_F(CMapTable, GivesAnEmbeddedCMapThePredefinedBaseOfThePluginsAlone) {
         QString withoutPlugins;
         QString withPlugins;
     } cases[] = {
-        {"named by the stream's entry", page("/UseCMap/Adobe-Japan1-UCS2", ""), "\uFFFDZ", "AZ"},
-        {"named inside the map", page("", "/Adobe-Japan1-UCS2 usecmap "), "\uFFFDZ", "AZ"},
-        {"named through a reference", page("/UseCMap " + namedBase, "", withNamedBase), "\uFFFDZ", "AZ"},
+        {"named by the stream's entry", page("/UseCMap/Adobe-Japan1-UCS2", ""), "Z", "AZ"},
+        {"named inside the map", page("", "/Adobe-Japan1-UCS2 usecmap "), "Z", "AZ"},
+        {"named through a reference", page("/UseCMap " + namedBase, "", withNamedBase), "Z", "AZ"},
         {"embedded", page("/UseCMap " + embeddedBase, "", withEmbeddedBase), "BZ", "BZ"},
-        {"unknown", page("/UseCMap/Unknown-H", ""), "\uFFFDZ", "\uFFFDZ"},
+        {"unknown", page("/UseCMap/Unknown-H", ""), "Z", "Z"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(textOf(c.pdf), c.withoutPlugins) << c.what;

@@ -19,13 +19,14 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A page whose font /F5 is Courier with "A" standing for U+1D400, "B" for a control character and "C" for a tab.
+/// A page whose font /F5 is Courier with "A" standing for U+1D400, "B" for a control character, "C" for a tab, "D"
+/// for the mark of an unknown character and "E" for a control character beyond ASCII.
 PdfBuilder pageWithOddFont(const std::string& operators) {
     PdfBuilder builder;
     const std::string toUnicode = builder.addStream(
         "",
-        "1 begincodespacerange <00> <FF> endcodespacerange 3 beginbfchar <41> <D835DC00> <42> <001B> <43> <0009> "
-        "endbfchar 1 beginbfrange <61> <7A> <0061> endbfrange");
+        "1 begincodespacerange <00> <FF> endcodespacerange 5 beginbfchar <41> <D835DC00> <42> <001B> <43> <0009> "
+        "<44> <FFFD> <45> <0085> endbfchar 1 beginbfrange <61> <7A> <0061> endbfrange");
     return builder.addPage({.content = "BT /F5 10 Tf 100 100 Td " + operators + " ET",
                             .fonts = "/F5<</Subtype/Type1/BaseFont/Courier/ToUnicode " + toUnicode + ">>"});
 }
@@ -139,9 +140,12 @@ TEST(PageText, LosesOnlyWhatDoesNotShow) {
         {"upright", "0 1 -1 0 100 100 Tm (hello) Tj", {"hello"}},
         {"upside down", "-1 0 0 -1 100 100 Tm (hello) Tj", {"hello"}},
         {"narrow and slanting", "/F1 10 Tf .7 .7 -.7 .7 100 100 Tm (hill) Tj", {"hill"}},
-        {"control characters", "(aBbCc) Tj", {"ab\tc"}},
+        {"control characters, and a tab as a space", "(aBbCc) Tj", {"ab c"}},
+        {"no character", "(aDEb) Tj", {"ab"}},
+        {"no character between words", "[(a) -500 (D) -500 (b)] TJ", {"a b"}},
+        {"no character at the ends", "(DabE) Tj", {"ab"}},
         {"beyond 16 bits", "(aAb) Tj", {"a\U0001D400b"}},
-        {"nothing to show", "(BB) Tj /F1 10 Tf (  ) Tj", {}},
+        {"nothing to show", "(BB) Tj (ED) Tj /F1 10 Tf (  ) Tj", {}},
         {"running off the page", "190 0 Td (abcd) Tj", {"ab"}},
         {"invisible", "3 Tr (abc) Tj", {}},
     };
@@ -150,6 +154,98 @@ TEST(PageText, LosesOnlyWhatDoesNotShow) {
         EXPECT_EQ(textsOf(page.data.lines), c.texts) << c.what;
         for (const TextLine& line : page.data.lines)
             EXPECT_EQ(line.spans[0].charBoxes.size(), line.spans[0].charCount()) << c.what;
+    }
+}
+
+/// The box around the pixels darker than mid-grey.
+QRect darkInkOf(const fz_pixmap& pixmap) {
+    constexpr uint32_t kMidGrey = 0x80;
+    QRect ink;
+    for (int y = 0; y < pixmap.h; ++y) {
+        for (int x = 0; x < pixmap.w; ++x) {
+            const uint32_t color = colorAt(pixmap, x, y);
+            if ((color >> 16 & 0xFF) < kMidGrey && (color >> 8 & 0xFF) < kMidGrey && (color & 0xFF) < kMidGrey)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST(PageText, LeavesGlyphsWithoutACharacterToThePictureWhereThePdfDrewThem) {
+    // ZapfDingbats names its tick "a20", which MuPDF reads as a control character; the Type 3 font's diamond has a name
+    // that stands for no character at all. Where the fonts map them, they are text like any other.
+    const auto page = [](bool mapped) {
+        PdfBuilder builder;
+        const auto toUnicode = [&](const char* pair) {
+            return mapped ? "/ToUnicode " + builder.addStream("", std::string("1 begincodespacerange <00> <FF> "
+                                                                              "endcodespacerange 1 beginbfchar ") +
+                                                                      pair + " endbfchar")
+                          : std::string();
+        };
+        const std::string diamond = builder.addStream("", "500 0 0 0 500 500 d1 250 0 m 500 250 l 250 500 l 0 250 l f");
+        const std::string fonts =
+            "/F7<</Type/Font/Subtype/Type3/FontBBox[0 0 500 500]/FontMatrix[.002 0 0 .002 0 0]"
+            "/CharProcs<</diamond1 " +
+            diamond +
+            ">>/Encoding<</Type/Encoding/Differences[1/diamond1]>>/FirstChar 1/LastChar 1"
+            "/Widths[500]" +
+            toUnicode("<01> <002A>") + ">>/F8<</Type/Font/Subtype/Type1/BaseFont/ZapfDingbats" +
+            toUnicode("<34> <2714>") + ">>";
+        return builder.addPage(
+            {.content = "BT /F1 12 Tf 20 100 Td [(ab) -500] TJ /F8 12 Tf (4) Tj /F7 12 Tf (\\001) Tj /F1 12 Tf "
+                        "[-500 (cd)] TJ ET",
+             .fonts = fonts});
+    };
+    ExtractedPage mapped(page(true), {.dpi = 72});
+    ExtractedPage unmapped(page(false), {.dpi = 72});
+    ASSERT_THAT(textsOf(mapped.data.lines), ElementsAre(u"ab| \u2714|*| cd"));
+    ASSERT_THAT(textsOf(unmapped.data.lines), ElementsAre("ab cd"));
+    EXPECT_TRUE(mapped.backgroundInk().isEmpty());
+
+    const QList<TextSpan>& text = mapped.data.lines[0].spans;
+    const TextSpan& left = unmapped.data.lines[0].spans[0];
+    EXPECT_EQ(left.charBoxes.mid(0, 2), text[0].charBoxes) << "the words keep their places";
+    EXPECT_EQ(left.charBoxes.mid(2), text[3].charBoxes);
+    EXPECT_EQ(left.box.left, text[0].box.left);
+    EXPECT_EQ(left.box.right, text[3].box.right);
+
+    // The two marks are drawn between the words, and the words are not.
+    const QRect marks = unmapped.backgroundInk();
+    EXPECT_NEAR(marks.left(), text[1].charBoxes.last().left, 1);
+    EXPECT_NEAR(marks.right() + 1, text[2].box.right, 1);
+    EXPECT_NEAR(marks.bottom() + 1, 100, 1) << "on the baseline";
+    EXPECT_GT(marks.height(), 8);
+}
+
+TEST(PageText, LeavesTheTickOfAFormsCheckBoxOnThePage) {
+    const struct {
+        const char* state;
+        bool ticked;
+    } cases[] = {{"Yes", true}, {"Off", false}};
+    for (const auto& [state, ticked] : cases) {
+        PdfBuilder builder;
+        // The box is shaded before the tick is drawn on it.
+        const std::string resources =
+            "/Type/XObject/Subtype/Form/BBox[0 0 14 14]/Resources<</Font<</ZaDb<</Type/Font/Subtype/Type1"
+            "/BaseFont/ZapfDingbats>>>>>>";
+        const std::string on =
+            builder.addStream(resources, "0.9 g 0 0 14 14 re f 0 g BT /ZaDb 12 Tf 2 2.5 Td (4) Tj ET");
+        const std::string off = builder.addStream(resources, "0.9 g 0 0 14 14 re f");
+        builder.addPage({.content = showText(120, 102, "I agree"),
+                         .entries = "/Annots[<</Type/Annot/Subtype/Widget/FT/Btn/T(agree)/V/" + std::string(state) +
+                                    "/AS/" + state + "/Rect[100 100 114 114]/AP<</N<</Yes " + on + "/Off " + off +
+                                    ">>>>>>]"});
+        ExtractedPage page(builder, {.dpi = 72});
+
+        EXPECT_THAT(textsOf(page.data.lines), ElementsAre("I agree")) << state;
+        EXPECT_EQ(page.backgroundInk(), QRect(100, 86, 14, 14)) << state;
+        const QRect tick = darkInkOf(page.canvas.pixmap());
+        EXPECT_EQ(!tick.isEmpty(), ticked) << state;
+        if (ticked) {
+            EXPECT_TRUE(QRect(100, 86, 14, 14).contains(tick)) << state;
+            EXPECT_GT(tick.width(), 7);
+            EXPECT_GT(tick.height(), 7);
+        }
     }
 }
 
