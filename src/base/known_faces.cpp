@@ -15,9 +15,9 @@ struct KnownFace {
 using enum GenericFamily;
 
 // Families that documents are often set in, the free families that stand in for them, and the short names of the
-// typewriter faces that TeX documents use. TeX's sans faces are left out: they set as narrow as the common serif face,
-// and the common sans face would run their words into the next ones. A longer name that begins with a shorter one
-// is another family ("Century Gothic" against "Century").
+// roman and typewriter faces that TeX documents use. TeX's sans faces are left out: they set as narrow as the common
+// serif face, and the common sans face would run their words into the next ones. A longer name that begins with a
+// shorter one is another family ("Century Gothic" against "Century").
 // clang-format off
 constexpr KnownFace kKnownFaces[] = {
     {u"Arial", SansSerif}, {u"Helvetica", SansSerif}, {u"Verdana", SansSerif}, {u"Tahoma", SansSerif},
@@ -46,7 +46,8 @@ constexpr KnownFace kKnownFaces[] = {
     {u"Plantin", Serif}, {u"Hoefler", Serif}, {u"Cochin", Serif}, {u"STIX", Serif}, {u"Crimson", Serif},
     {u"Merriweather", Serif}, {u"DejaVu Serif", Serif}, {u"Liberation Serif", Serif}, {u"Nimbus Rom", Serif},
     {u"Noto Serif", Serif}, {u"Source Serif", Serif}, {u"PT Serif", Serif}, {u"Tinos", Serif},
-    {u"Caladea", Serif}, {u"LM Roman", Serif},
+    {u"Caladea", Serif}, {u"LM Roman", Serif}, {u"CMR", Serif}, {u"CMBX", Serif}, {u"CMTI", Serif},
+    {u"CMSL", Serif}, {u"SFRM", Serif}, {u"SFBX", Serif}, {u"SFTI", Serif}, {u"SFSL", Serif},
 
     {u"Courier", Monospace}, {u"Consolas", Monospace}, {u"Lucida Console", Monospace},
     {u"Lucida Sans Typewriter", Monospace}, {u"Andale Mono", Monospace}, {u"Menlo", Monospace},

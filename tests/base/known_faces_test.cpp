@@ -25,6 +25,8 @@ TEST(KnownFaces, AreFoundByTheLongestFamilyThatTheNameBeginsWith) {
         {u"Centur", std::nullopt},
         {u"CMSS10", std::nullopt},
         {u"CMTT9", Monospace},
+        {u"CMR10", Serif},
+        {u"SFRM1095", Serif},
     };
     for (const auto& [family, generic] : cases)
         EXPECT_EQ(knownGenericFamily(family), generic) << family.toString().toStdString();
