@@ -266,7 +266,7 @@ TEST(ImageRegions, OfACancelledJobStopWithinTheirDrawing) {
 
     // The request comes as the first region is begun. That one is saved with what it shows then, and the next stops the
     // page.
-    cancelAfterReads(1);
+    cancelAfterReadsForTest(1);
     EXPECT_THROW(extractImageInPage(pdf.context.get(), list, regions, 72, 1, files, RegionLook::Alone), PdfError);
     setCancelled(false);
     const PointBox& first = regions[0].box;

@@ -159,7 +159,7 @@ TEST(PageText, StopsWithinALongLineWhenTheJobIsCancelled) {
     ASSERT_EQ(whole.size(), 1);
     ASSERT_EQ(whole[0].spans.size(), 2000);
 
-    cancelAfterReads(1000);
+    cancelAfterReadsForTest(1000);
     EXPECT_THAT(buildTextLines(text.page, {.dpi = 72}), IsEmpty());
     setCancelled(false);
 }
@@ -193,7 +193,7 @@ TEST(PageText, SearchesNoFurtherForUnderlinesAfterACancel) {
         for (int run = 0; run < 3; ++run) {
             QList<TextLine> lines = read;
             const auto start = std::chrono::steady_clock::now();
-            cancelAfterReads(readsBeforeCancel);
+            cancelAfterReadsForTest(readsBeforeCancel);
             detectTextDecorations(list, lines, 72, 0);
             shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
         }
