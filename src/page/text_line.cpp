@@ -17,15 +17,16 @@ bool TextSpan::runsSideways() const {
 
 TextSpan sliceOfSpan(const TextSpan& span, int from, int to) {
     const int count = span.text.size();
-    if (from < 0 || to > count || from >= to || to - from == count || span.charBoxes.size() != count ||
-        span.runsSideways())
+    if (from < 0 || to > count || from >= to || to - from == count || span.charBoxes.size() != count)
         return span;
     const auto boxes = span.charBoxes.mid(from, to - from);
-    // Both ends of the part are measured from the same edge of the span, so that they move with its box.
-    const int shift = span.box.left - std::ranges::min(span.charBoxes, {}, &PixelBox::left).left;
     TextSpan part = span;
     part.text = span.text.mid(from, to - from);
     part.charBoxes = boxes;
+    if (span.runsSideways())
+        return part;
+    // Both ends of the part are measured from the same edge of the span, so that they move with its box.
+    const int shift = span.box.left - std::ranges::min(span.charBoxes, {}, &PixelBox::left).left;
     if (from > 0)
         part.box.left = std::ranges::min(boxes, {}, &PixelBox::left).left + shift;
     if (to < count)

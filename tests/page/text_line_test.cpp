@@ -30,17 +30,22 @@ TEST(TextSpans, AreSlicedInTheSystemOfTheirOwnBox) {
     EXPECT_EQ(fromFirstLetter(sliceOfSpan(moved, 2, 5)).box, (PixelBox{40, 0, 60, 20}));
 }
 
-TEST(TextSpans, ThatRunSidewaysOrLackCharacterBoxesAreNotSliced) {
+TEST(TextSpans, ThatRunSidewaysKeepTheirBoxAndThoseWithoutCharacterBoxesTheirText) {
     // Letters that follow each other down the page, as in a turned heading.
-    TextSpan sideways{.box = {0, 0, 10, 30}, .text = "  ab"};
+    TextSpan sideways{.box = {0, 0, 10, 40}, .text = "  ab"};
     for (int i = 0; i < 4; ++i)
         sideways.charBoxes.append({0, 10 * i, 10, 10 * i + 10});
+    for (const TextSpan& part : {sliceOfSpan(sideways, 2, 4), fromFirstLetter(sideways)}) {
+        EXPECT_EQ(part.text, "ab");
+        EXPECT_EQ(part.box, sideways.box);
+        EXPECT_EQ(part.charBoxes, sideways.charBoxes.mid(2));
+    }
+
     TextSpan unboxed = spanOf("  ab", {0, 0, 40, 10});
     unboxed.charBoxes.removeLast();
-    for (const TextSpan& span : {sideways, unboxed}) {
-        EXPECT_EQ(sliceOfSpan(span, 2, 4).text, span.text);
-        EXPECT_EQ(fromFirstLetter(span).text, span.text);
-        EXPECT_EQ(fromFirstLetter(span).box, span.box);
+    for (const TextSpan& part : {sliceOfSpan(unboxed, 2, 4), fromFirstLetter(unboxed)}) {
+        EXPECT_EQ(part.text, unboxed.text);
+        EXPECT_EQ(part.box, unboxed.box);
     }
 }
 
