@@ -67,8 +67,11 @@ bool overlap(const fz_rect& a, const fz_rect& b) {
            std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kCornerTolerance;
 }
 
-/// The middle one of `values`, which it reorders.
-float median(std::vector<float>& values) {
+/// The middle one of the finite `values`, which it reorders, or `otherwise` when there is none.
+float median(std::vector<float>& values, float otherwise) {
+    std::erase_if(values, [](float value) { return !std::isfinite(value); });
+    if (values.empty())
+        return otherwise;
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
     std::ranges::nth_element(values, middle);
     return *middle;
@@ -110,7 +113,9 @@ private:
             widths.push_back(rectangle.box.x1 - rectangle.box.x0);
             heights.push_back(rectangle.box.y1 - rectangle.box.y0);
         }
-        return {std::max(median(widths), kCornerTolerance), std::max(median(heights), kCornerTolerance)};
+        constexpr float kNoSize = 1;
+        return {std::max(median(widths, kNoSize), kCornerTolerance),
+                std::max(median(heights, kNoSize), kCornerTolerance)};
     }
 
     fz_rect areaOf(const std::vector<Rectangle>& rectangles) const {

@@ -274,6 +274,8 @@ TEST(TableDetection, FindsTheHolesWhereRectanglesOverlapInPart) {
     };
     for (const auto& [drawing, rectangles] : cases)
         EXPECT_EQ(rectanglesOfFill(drawing).size(), rectangles) << drawing;
+    for (const char* empty : {"f\n", "h f\n", "100 100 m f\n"})
+        EXPECT_THAT(rectanglesOfFill(empty), IsEmpty()) << empty;
 }
 
 TEST(TableDetection, LooksAtStackedBarsAsQuicklyAsAtBarsSideBySide) {
