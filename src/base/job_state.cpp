@@ -29,12 +29,12 @@ void setCancelled(bool cancelled) {
     cancelFlag = cancelled;
 }
 
-void cancelAfterReads(int reads) {
+void cancelAfterReadsForTest(int reads) {
     readsToCome = std::max(reads, 0);
     cancelFlag = reads <= 0;
 }
 
-int readsBeforeCancel() {
+int readsBeforeCancelForTest() {
     return readsToCome;
 }
 

@@ -22,11 +22,14 @@ struct ProgressWindow {
 /// Whether the host has asked the job to stop. Every long loop checks this and gives up with a failure.
 bool isCancelled();
 void setCancelled(bool cancelled);
+
+// A seam for tests, which stop a job at a point of their choosing with it; the library itself never calls these two.
+
 /// Lets the request to stop come just after the next `reads` reads of it, as a host's request comes in the midst of a
-/// step; tests stop a job at a point of their choosing with it. Setting the flag takes back a request still to come.
-void cancelAfterReads(int reads);
-/// The reads still to come before the request of `cancelAfterReads`; 0 once it has come.
-int readsBeforeCancel();
+/// step. Setting the flag takes back a request still to come.
+void cancelAfterReadsForTest(int reads);
+/// The reads still to come before the request of `cancelAfterReadsForTest`; 0 once it has come.
+int readsBeforeCancelForTest();
 
 /// The job's progress in percent.
 float jobProgress();

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <cstdint>
 #include <optional>
 
 #include "base/job_state.h"
+#include "layout/rect_buckets.h"
 
 namespace lumvex {
 namespace {
@@ -60,31 +61,104 @@ bool contains(const fz_rect& outer, const fz_rect& inner) {
            inner.x1 <= outer.x1 + kCornerTolerance && inner.y1 <= outer.y1 + kCornerTolerance;
 }
 
-/// The boxes of `rectangles` without those that lie within another one that winds the same way: under the non-zero
-/// rule such a rectangle paints ink that is there already. Nothing when one is a hole, that is when an inner one winds
-/// the other way or the fill takes the even-odd rule. Of two equal rectangles the first stays.
-std::optional<std::vector<fz_rect>> withoutInnerRectangles(const std::vector<Rectangle>& rectangles, bool evenOdd) {
-    // Only a rectangle whose left edge lies within the span of another can lie within it: sorted by left edges, each
-    // rectangle meets only those, and the narrow bars of a pattern meet hardly any.
-    std::vector<std::size_t> byLeft(rectangles.size());
-    std::iota(byLeft.begin(), byLeft.end(), 0);
-    const auto left = [&](std::size_t i) { return rectangles[i].box.x0; };
-    std::ranges::sort(byLeft, {}, left);
+/// Whether two rectangles share more than a side.
+bool overlap(const fz_rect& a, const fz_rect& b) {
+    return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > kCornerTolerance &&
+           std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kCornerTolerance;
+}
 
+/// The middle one of the finite `values`, which it reorders, or `otherwise` when there is none.
+float median(std::vector<float>& values, float otherwise) {
+    std::erase_if(values, [](float value) { return !std::isfinite(value); });
+    if (values.empty())
+        return otherwise;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// The rectangles that may touch each rectangle of a fill. Bars of a pattern or a table are thin and long, and lie
+/// side by side or one above another; the grid is laid out in units of the typical bar's width and height, so that a
+/// bar meets only its few neighbours however the bars stand.
+class Neighbours {
+public:
+    explicit Neighbours(const std::vector<Rectangle>& rectangles)
+        : unit_(typicalSize(rectangles)), buckets_(areaOf(rectangles), rectangles.size()) {
+        for (std::size_t id = 0; id < rectangles.size(); ++id)
+            buckets_.file(static_cast<int>(id), inUnits(rectangles[id].box));
+        lastMet_.assign(rectangles.size(), kNone);
+    }
+
+    /// Calls `meet(id)` once for each rectangle that may touch `box`, the one of rectangle `of` with some tolerance,
+    /// and for others, but not for `of` itself.
+    template <typename Meet>
+    void forEachNear(std::size_t of, const fz_rect& box, Meet meet) {
+        buckets_.sift(inUnits(fz_expand_rect(box, kCornerTolerance)), [&](int id) {
+            const auto other = static_cast<std::size_t>(id);
+            if (other != of && lastMet_[other] != of) {
+                lastMet_[other] = of;
+                meet(other);
+            }
+            return true;
+        });
+    }
+
+private:
+    static constexpr std::size_t kNone = SIZE_MAX;
+
+    static fz_point typicalSize(const std::vector<Rectangle>& rectangles) {
+        std::vector<float> widths;
+        std::vector<float> heights;
+        for (const Rectangle& rectangle : rectangles) {
+            widths.push_back(rectangle.box.x1 - rectangle.box.x0);
+            heights.push_back(rectangle.box.y1 - rectangle.box.y0);
+        }
+        constexpr float kNoSize = 1;
+        return {std::max(median(widths, kNoSize), kCornerTolerance),
+                std::max(median(heights, kNoSize), kCornerTolerance)};
+    }
+
+    fz_rect areaOf(const std::vector<Rectangle>& rectangles) const {
+        fz_rect area = fz_empty_rect;
+        for (const Rectangle& rectangle : rectangles)
+            area = fz_union_rect(area, inUnits(rectangle.box));
+        return area;
+    }
+
+    fz_rect inUnits(const fz_rect& box) const {
+        return {box.x0 / unit_.x, box.y0 / unit_.y, box.x1 / unit_.x, box.y1 / unit_.y};
+    }
+
+    fz_point unit_;
+    RectBuckets buckets_;
+    std::vector<std::size_t> lastMet_;  ///< by rectangle, the last one whose neighbours it was found among
+};
+
+/// The boxes of `rectangles` without those that lie within another one that winds the same way: under the non-zero
+/// rule such a rectangle paints ink that is there already. Nothing when there is a hole: where two rectangles that
+/// wind apart or fill under the even-odd rule overlap, in part or one within the other. Of two equal rectangles the
+/// first stays.
+std::optional<std::vector<fz_rect>> withoutInnerRectangles(const std::vector<Rectangle>& rectangles, bool evenOdd) {
+    Neighbours neighbours(rectangles);
     std::vector<bool> isInner(rectangles.size(), false);
     for (std::size_t outer = 0; outer < rectangles.size(); ++outer) {
         if (isCancelled())
             return std::nullopt;
         const fz_rect& box = rectangles[outer].box;
-        auto inner = std::ranges::lower_bound(byLeft, box.x0 - kCornerTolerance, {}, left);
-        for (; inner != byLeft.end() && left(*inner) <= box.x1 + kCornerTolerance; ++inner) {
-            if (*inner == outer || !contains(box, rectangles[*inner].box))
-                continue;
-            if (evenOdd || rectangles[*inner].turn != rectangles[outer].turn)
-                return std::nullopt;
-            const bool isEqual = contains(rectangles[*inner].box, box);
-            isInner[*inner] = isInner[*inner] || !isEqual || *inner > outer;
-        }
+        bool hasHole = false;
+        neighbours.forEachNear(outer, box, [&](std::size_t inner) {
+            const Rectangle& other = rectangles[inner];
+            const bool overlapIsHole = evenOdd || other.turn != rectangles[outer].turn;
+            if (contains(box, other.box)) {
+                hasHole = hasHole || overlapIsHole;
+                const bool isEqual = contains(other.box, box);
+                isInner[inner] = isInner[inner] || !isEqual || inner > outer;
+            } else {
+                hasHole = hasHole || (overlapIsHole && overlap(box, other.box));
+            }
+        });
+        if (hasHole)
+            return std::nullopt;
     }
     std::vector<fz_rect> boxes;
     for (std::size_t i = 0; i < rectangles.size(); ++i) {

@@ -15,19 +15,31 @@ bool TextSpan::runsSideways() const {
     return down > across;
 }
 
+TextSpan sliceOfSpan(const TextSpan& span, int from, int to) {
+    const int count = span.text.size();
+    if (from < 0 || to > count || from >= to || to - from == count || span.charBoxes.size() != count)
+        return span;
+    const auto boxes = span.charBoxes.mid(from, to - from);
+    TextSpan part = span;
+    part.text = span.text.mid(from, to - from);
+    part.charBoxes = boxes;
+    if (span.runsSideways())
+        return part;
+    // Both ends of the part are measured from the same edge of the span, so that they move with its box.
+    const int shift = span.box.left - std::ranges::min(span.charBoxes, {}, &PixelBox::left).left;
+    if (from > 0)
+        part.box.left = std::ranges::min(boxes, {}, &PixelBox::left).left + shift;
+    if (to < count)
+        part.box.right = std::min(span.box.right, std::ranges::max(boxes, {}, &PixelBox::right).right + shift);
+    part.box.left = std::min(part.box.left, part.box.right);
+    return part;
+}
+
 TextSpan fromFirstLetter(const TextSpan& span) {
     int first = 0;
     while (first < span.text.size() && span.text.at(first).isSpace())
         ++first;
-    if (first == 0 || first == span.text.size() || span.charBoxes.size() != span.text.size())
-        return span;
-    // The letters' boxes are in page pixels, which the span's box need not be; its left is the leftmost of them.
-    const int leftmost = std::ranges::min(span.charBoxes, {}, &PixelBox::left).left;
-    TextSpan rest = span;
-    rest.text = span.text.mid(first);
-    rest.charBoxes = span.charBoxes.mid(first);
-    rest.box.left = span.box.left + std::ranges::min(rest.charBoxes, {}, &PixelBox::left).left - leftmost;
-    return rest;
+    return first < span.text.size() ? sliceOfSpan(span, first, span.text.size()) : span;
 }
 
 void TextLine::fitBoxToSpans() {

@@ -57,6 +57,13 @@ struct TextLine {
     void fitBoxToSpans();
 };
 
+/// The units `from` up to `to` of `span`, in its style. The part keeps the span's top and bottom; its left and right
+/// lie where its characters start and end, measured from the span's own left edge, since the span's box may have moved
+/// away from the page pixels of its characters. A span that runs sideways keeps its whole box, which says nothing of
+/// where its letters lie across the page. A span without a box for each unit, and a range that is empty, all of the
+/// span or beyond it, give the span whole.
+TextSpan sliceOfSpan(const TextSpan& span, int from, int to);
+
 /// `span` without the spaces that open it, its box starting at its first letter, since readers drop the spaces that
 /// open a line or an inline block. A span of spaces alone, or without a box for each unit, comes back as it is.
 TextSpan fromFirstLetter(const TextSpan& span);

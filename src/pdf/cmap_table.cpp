@@ -143,10 +143,8 @@ pdf_cmap* pdf_find_builtin_cmap(const char* name) {
     return found != table().end() ? found->second : nullptr;
 }
 
-SavedCMapTable::SavedCMapTable() : entries_(table()) {}
-
-SavedCMapTable::~SavedCMapTable() {
-    table() = std::move(entries_);
+std::map<std::string_view, pdf_cmap*>& cmapTableForTest() {
+    return table();
 }
 
 /// The linker sends MuPDF's calls of `pdf_load_system_cmap` here.

@@ -18,17 +18,7 @@ void addCMapPlugins(const QString& folder);
 /// The first CMap that was added under this name, or null.
 pdf_cmap* pdf_find_builtin_cmap(const char* name);
 
-/// Puts the table back as it was when this was made, once it goes, so that plug-ins added meanwhile are no longer
-/// found. Their libraries stay loaded.
-class SavedCMapTable {
-public:
-    SavedCMapTable();
-    SavedCMapTable(const SavedCMapTable&) = delete;
-    SavedCMapTable& operator=(const SavedCMapTable&) = delete;
-    ~SavedCMapTable();
-
-private:
-    std::map<std::string_view, pdf_cmap*> entries_;
-};
+/// The table itself, by name: a seam for tests, which put it back as they found it. The library never calls this.
+std::map<std::string_view, pdf_cmap*>& cmapTableForTest();
 
 }  // namespace lumvex

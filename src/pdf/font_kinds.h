@@ -23,9 +23,10 @@ struct FontKind {
 class PageFontKinds {
 public:
     PageFontKinds() = default;
-    /// Reads the fonts of `page` and of the forms it draws. A font that does not load, that has no descriptor, or
-    /// whose descriptor says neither serif nor fixed pitch is left out, unless it is an embedded nonsymbolic one.
-    /// Throws `PdfError` only when memory runs out.
+    /// Reads the fonts of `page` and of the forms it draws, each object once however often it is named. A font that
+    /// does not load, that has no descriptor, or whose descriptor says neither serif nor fixed pitch is left out,
+    /// unless it is an embedded nonsymbolic one; so are the fonts of a damaged dictionary. A cancelled job may leave
+    /// out more. Throws `PdfError` only when memory runs out.
     explicit PageFontKinds(const PageHandle& page);
 
     /// The kind of `font`, when the page described it.
@@ -34,7 +35,10 @@ public:
 private:
     using LoadedFont = Handle<pdf_font_desc, pdf_drop_font>;
 
-    void readResources(fz_context* context, pdf_obj* resources, int depth);
+    struct Visits;  ///< what the walk over the page has met so far
+
+    /// Reads the fonts of `resources` that are new, and adds the resources of the new forms it names to `next`.
+    void readResources(fz_context* context, pdf_obj* resources, Visits& visits, std::vector<pdf_obj*>& next);
     void readFont(fz_context* context, pdf_obj* resources, pdf_obj* font);
 
     pdf_document* document_ = nullptr;  ///< the page's

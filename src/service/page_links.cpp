@@ -23,11 +23,15 @@ const QByteArray* linkOver(const PixelBox& character, const QList<WebLink>& link
     return nullptr;
 }
 
-/// `span` cut where the link over its characters changes, each part with the characters' own extent.
+/// `span` cut where the link over its characters changes. A span that is not cut takes the link over the whole of it.
 void appendLinkedParts(const TextSpan& span, const QList<WebLink>& links, QList<TextSpan>& parts) {
     const QVector<PixelBox>& boxes = span.charBoxes;
-    if (boxes.size() != span.text.size() || boxes.isEmpty()) {
-        const QByteArray* link = linkOver(span.box, links);
+    if (boxes.size() != span.text.size() || boxes.isEmpty() || span.runsSideways()) {
+        // The links lie in page pixels, as the characters do; the span's box may lie elsewhere.
+        PixelBox extent = boxes.isEmpty() ? span.box : boxes.first();
+        for (const PixelBox& box : boxes)
+            extent = extent.united(box);
+        const QByteArray* link = linkOver(extent, links);
         parts.append(span);
         parts.last().link = link ? *link : QByteArray();
         return;
@@ -37,11 +41,7 @@ void appendLinkedParts(const TextSpan& span, const QList<WebLink>& links, QList<
         int end = start + 1;
         while (end < boxes.size() && linkOver(boxes[end], links) == link)
             ++end;
-        TextSpan part = span;
-        part.text = span.text.mid(start, end - start);
-        part.charBoxes = boxes.mid(start, end - start);
-        if (start > 0 || end < boxes.size())
-            part.box = {boxes[start].left, span.box.top, boxes[end - 1].right, span.box.bottom};
+        TextSpan part = sliceOfSpan(span, start, end);
         part.link = link ? *link : QByteArray();
         parts.append(std::move(part));
         start = end;

@@ -18,7 +18,8 @@ struct WebLink {
 QList<WebLink> loadWebLinks(const PageHandle& page, float dpi);
 
 /// Gives each character that a link's rectangle covers the URI of the first such link, cutting a span where that
-/// changes, so that a link holds no word beside it. A cancelled job may leave the line as it was.
+/// changes, so that a link holds no word beside it. A span that runs sideways is not cut, and is judged as one
+/// character. A cancelled job may leave the line as it was.
 void attachLinks(TextLine& line, const QList<WebLink>& links);
 
 }  // namespace lumvex

@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "base/job_state.h"
+#include "support/cancel_points.h"
 #include "support/files.h"
 
 namespace lumvex {
@@ -23,20 +25,30 @@ TEST(JobState, ANarrowedWindowIsRestoredAndANewJobStartsClean) {
 }
 
 TEST(JobState, ARequestToStopMayComeAfterAGivenNumberOfReads) {
-    cancelAfterReads(2);
+    cancelAfterReadsForTest(2);
     EXPECT_FALSE(isCancelled());
-    EXPECT_EQ(readsBeforeCancel(), 1);
+    EXPECT_EQ(readsBeforeCancelForTest(), 1);
     EXPECT_FALSE(isCancelled());
-    EXPECT_EQ(readsBeforeCancel(), 0);
+    EXPECT_EQ(readsBeforeCancelForTest(), 0);
     EXPECT_TRUE(isCancelled());
-    cancelAfterReads(0);
+    cancelAfterReadsForTest(0);
     EXPECT_TRUE(isCancelled());
 
-    cancelAfterReads(1);
+    cancelAfterReadsForTest(1);
     setCancelled(false);
     EXPECT_FALSE(isCancelled());
     EXPECT_FALSE(isCancelled()) << "the request to come is taken back";
-    EXPECT_EQ(readsBeforeCancel(), 0);
+    EXPECT_EQ(readsBeforeCancelForTest(), 0);
+}
+
+TEST(JobState, CancelsBetweenEachPairOfReadsAndFailsARunThatReadsNone) {
+    const auto readsTwice = [] {
+        const bool first = isCancelled();
+        return std::pair(first, isCancelled());
+    };
+    EXPECT_THAT(test::resultsOfCancelsBetweenReads(readsTwice),
+                testing::ElementsAre(std::pair(true, true), std::pair(false, true)));
+    EXPECT_NONFATAL_FAILURE(test::resultsOfCancelsBetweenReads([] { return 0; }), "reads no cancel flag");
 }
 
 TEST(JobState, ClampedProgressIsStoredBack) {

@@ -25,7 +25,7 @@ TEST_F(DocxBody, WritesNoFurtherRunAfterACancel) {
         CDataStream output;
         COgXmlDocument xml;
         xml.attachOutput(output);
-        cancelAfterReads(readsBeforeCancel);
+        cancelAfterReadsForTest(readsBeforeCancel);
         const bool whole = docx::writeRuns(xml.createRootElement("w:p"), paragraphOf({{0, "one"}, {0, "two"}}), writer);
         setCancelled(false);
         EXPECT_TRUE(xml.save());

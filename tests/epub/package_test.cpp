@@ -216,7 +216,7 @@ TEST_F(EpubPackage, FailsAPartAtTheNextItemAfterACancel) {
             c.fill(book);
         const auto writesWhole = [&](int reads) {
             COgXmlPackage package(getTempDir());
-            cancelAfterReads(reads);
+            cancelAfterReadsForTest(reads);
             c.write(package, book);
             setCancelled(false);
             return !package.hasFailed();
@@ -234,7 +234,7 @@ TEST_F(EpubPackage, LeavesTheCellsOfATableWithoutTextAfterACancel) {
         CDataStream output;
         COgXmlDocument xml;
         xml.attachOutput(output);
-        cancelAfterReads(readsBeforeCancel);
+        cancelAfterReadsForTest(readsBeforeCancel);
         epub::writeTable(xml.createRootElement("div"), *table);
         setCancelled(false);
         EXPECT_TRUE(xml.save());

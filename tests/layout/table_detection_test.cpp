@@ -1,3 +1,4 @@
+#include <chrono>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -249,6 +250,50 @@ TEST(TableDetection, DropsTheRectanglesOfAFillThatOnlyPaintAgain) {
         EXPECT_EQ(boxesOf(page.cells), isTable ? boxesOf(apart.cells) : std::vector<PixelBox>{}) << drawing;
         EXPECT_THAT(page.marks, ElementsAre(isTable ? Table : Graphics)) << drawing;
     }
+}
+
+/// The rectangles that `rectanglesOf` gives for the one fill of `drawing`.
+std::vector<fz_rect> rectanglesOfFill(const std::string& drawing) {
+    const RecordedPage page(drawing, false);
+    const auto fill = std::ranges::find(page.list.nodes, NodeCommand::FillPath, &fz_display_node::cmd);
+    return fill != page.list.nodes.end() ? rectanglesOf(*fill) : std::vector<fz_rect>{};
+}
+
+TEST(TableDetection, FindsTheHolesWhereRectanglesOverlapInPart) {
+    const std::string left = fillRect(100, 50, 100, 30);
+    const struct {
+        std::string drawing;
+        std::size_t rectangles;  ///< 0 for a fill with a hole
+    } cases[] = {
+        {asOneFill(left + fillRect(150, 60, 100, 30)), 2},
+        {asOneFill(left + fillRect(250, 60, -100, 30)), 0},  // winding the other way
+        {asOneFill(left + fillRect(150, 60, 100, 30), "", "f*"), 0},
+        {asOneFill(left + fillRect(200, 60, 100, 30), "", "f*"), 2},  // sharing a side only
+        {asOneFill(left + fillRect(300, 60, -100, 30)), 2},
+        {asOneFill(drawGrid(fillLine, {100, 200}, {50, 80}), "", "f*"), 0},  // rules that cross
+    };
+    for (const auto& [drawing, rectangles] : cases)
+        EXPECT_EQ(rectanglesOfFill(drawing).size(), rectangles) << drawing;
+    for (const char* empty : {"f\n", "h f\n", "100 100 m f\n"})
+        EXPECT_THAT(rectanglesOfFill(empty), IsEmpty()) << empty;
+}
+
+TEST(TableDetection, LooksAtStackedBarsAsQuicklyAsAtBarsSideBySide) {
+    const auto shortestLook = [](bool stacked) {
+        std::string bars;
+        for (int bar = 0; bar < 2000; ++bar)
+            bars += stacked ? fillRect(50, 50 + bar * 0.25, 500, 0.125) : fillRect(50 + bar * 0.25, 50, 0.125, 500);
+        const RecordedPage page(asOneFill(bars), false);
+        const fz_display_node& fill = page.list.nodes.at(0);
+        auto shortest = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 5; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(rectanglesOf(fill).size(), 2000);
+            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
+        }
+        return shortest;
+    };
+    EXPECT_LT(shortestLook(true), shortestLook(false) * 3 / 2);
 }
 
 TEST(TableDetection, TakesApartNoMoreRectanglesOnAPageThanItsBudget) {

@@ -5,6 +5,7 @@
 #include "pdf/text_device.h"
 #include "support/files.h"
 #include "support/open_pdf.h"
+#include "support/saved_cmap_table.h"
 
 namespace lumvex::test {
 namespace {

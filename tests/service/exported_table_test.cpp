@@ -227,26 +227,36 @@ TEST_F(ExportedTable, StopsSoonAfterACancelWhileALargePageIsWritten) {
     // A hundred thousand runs take the optimised library a second or two.
     const std::string large = write("large.pdf", pageOfRuns(250 / kSlowdown, 400));
     const std::string small = write("small.pdf", numberedPages(1));
-    const auto within = std::chrono::milliseconds(200 * kSlowdown);
+    // The job's result, and the time from the moment that its progress reaches `progress` to its end, with or without a
+    // cancel at that moment.
+    const auto rest = [&](unsigned type, int progress, bool cancel) {
+        auto job = std::async(std::launch::async, [&] { return convert(type, large, 1); });
+        // The progress of the job before stays until this one starts.
+        for (bool started = false; job.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready;) {
+            const int now = service_->getProgress();
+            started |= now == 0;
+            if (started && now >= progress)
+                break;
+        }
+        const auto reached = std::chrono::steady_clock::now();
+        if (cancel)
+            service_->setCancel(1);
+        const int result = job.get();
+        return std::pair(result, std::chrono::steady_clock::now() - reached);
+    };
     const std::pair<int, const char*> moments[] = {{72, "laid out and put into the document"}, {90, "saved"}};
     for (const unsigned type : {LUMVEX_DOCX, LUMVEX_EPUB}) {
         for (const auto& [progress, what] : moments) {
-            auto job = std::async(std::launch::async, [&] { return convert(type, large, 1); });
-            // The progress of the job before stays until this one starts.
-            for (bool started = false; job.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready;) {
-                const int now = service_->getProgress();
-                started |= now == 0;
-                if (started && now >= progress)
-                    break;
-            }
-            const auto cancelled = std::chrono::steady_clock::now();
-            service_->setCancel(1);
-            EXPECT_EQ(job.get(), LUMVEX_CANCELLED) << type << ", while the page is " << what;
-            EXPECT_LT(std::chrono::steady_clock::now() - cancelled, within) << type << ", while the page is " << what;
+            const auto [done, whole] = rest(type, progress, false);
+            const auto [cancelled, stopping] = rest(type, progress, true);
+            EXPECT_EQ(done, LUMVEX_DONE) << type;
+            EXPECT_EQ(cancelled, LUMVEX_CANCELLED) << type << ", while the page is " << what;
+            // A job that did not look at the flag would take about as long as one that is not cancelled.
+            EXPECT_LT(stopping * 2, whole) << type << ", while the page is " << what;
             EXPECT_EQ(convert(type, small, 1), LUMVEX_DONE) << type;
         }
     }
-    EXPECT_THAT(output_.files(), ElementsAre("small.docx", "small.epub"));
+    EXPECT_THAT(output_.files(), ElementsAre("large.docx", "large.epub", "small.docx", "small.epub"));
 }
 
 TEST_F(ExportedTable, LeavesAWholeFileOrNoneWhenACancelComesAsTheSaveEnds) {

@@ -16,13 +16,6 @@ namespace {
 using testing::ElementsAre;
 using enum RegionKind;
 
-// The sanitizers make the library two to three times slower.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kSlowdown = 3;
-#else
-constexpr int kSlowdown = 1;
-#endif
-
 const ExtractOptions kWithRegions = {.dpi = 72, .collectRegions = true, .regionFiles = {.format = "png"}};
 const std::string kFromTopLeft = "1 0 0 -1 0 200 cm ";
 
@@ -174,22 +167,30 @@ TEST(ImageRegions, GroupAsThePlainRuleDoesOnMixedPages) {
 }
 
 TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
-    // A page of 100,000 small separate marks, like a map.
-    fz_marked_display_list list;
-    for (int y = 0; y < 250; ++y) {
-        for (int x = 0; x < 400; ++x) {
-            const float left = 2.0f * x;
-            const float top = 2.0f * y;
-            list.nodes.push_back(
-                nodeOver(NodeCommand::FillPath, {left, top, left + 1, top + 1}, static_cast<int>(list.nodes.size())));
+    // Pages of small separate marks, like a map: 100,000 of them cost about four times what 25,000 do.
+    const auto shortestGrouping = [](int rows) {
+        fz_marked_display_list list;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                const float left = 2.0f * x;
+                const float top = 2.0f * y;
+                list.nodes.push_back(nodeOver(NodeCommand::FillPath, {left, top, left + 1, top + 1},
+                                              static_cast<int>(list.nodes.size())));
+            }
         }
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const QList<ImageRegion> regions = collectImageRegions(list, {.page = {0, 0, 800, 500}, .hasText = true});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kSlowdown * std::chrono::seconds(1));
-    EXPECT_TRUE(regions.isEmpty()) << "each mark is too small to be a picture";
-    EXPECT_TRUE(
-        std::ranges::all_of(list.nodes, [](const fz_display_node& node) { return node.mark == CNodeUse::Background; }));
+        const fz_rect page = {0, 0, 800, 2.0f * rows};
+        auto shortest = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            const QList<ImageRegion> regions = collectImageRegions(list, {.page = page, .hasText = true});
+            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
+            EXPECT_TRUE(regions.isEmpty()) << "each mark is too small to be a picture";
+            EXPECT_TRUE(std::ranges::all_of(
+                list.nodes, [](const fz_display_node& node) { return node.mark == CNodeUse::Background; }));
+        }
+        return shortest;
+    };
+    EXPECT_LT(shortestGrouping(250), shortestGrouping(62) * 8);
 }
 
 TEST(ImageRegions, AreSavedAt150DpiUnderNumberedNames) {
@@ -266,7 +267,7 @@ TEST(ImageRegions, OfACancelledJobStopWithinTheirDrawing) {
 
     // The request comes as the first region is begun. That one is saved with what it shows then, and the next stops the
     // page.
-    cancelAfterReads(1);
+    cancelAfterReadsForTest(1);
     EXPECT_THROW(extractImageInPage(pdf.context.get(), list, regions, 72, 1, files, RegionLook::Alone), PdfError);
     setCancelled(false);
     const PointBox& first = regions[0].box;

@@ -289,7 +289,7 @@ TEST(PageText, StopsWithinALongLineWhenTheJobIsCancelled) {
     ASSERT_EQ(whole.size(), 1);
     ASSERT_EQ(whole[0].spans.size(), 2000);
 
-    cancelAfterReads(1000);
+    cancelAfterReadsForTest(1000);
     EXPECT_THAT(buildTextLines(text.page, {.dpi = 72}), IsEmpty());
     setCancelled(false);
 }
@@ -323,7 +323,7 @@ TEST(PageText, SearchesNoFurtherForUnderlinesAfterACancel) {
         for (int run = 0; run < 3; ++run) {
             QList<TextLine> lines = read;
             const auto start = std::chrono::steady_clock::now();
-            cancelAfterReads(readsBeforeCancel);
+            cancelAfterReadsForTest(readsBeforeCancel);
             detectTextDecorations(list, lines, 72, 0);
             shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
         }
@@ -387,6 +387,25 @@ TEST(PageLinks, WrapOnlyTheCharactersThatTheirRectanglesCover) {
     attachLinks(line, {{{60, 0, 70, 40}, "across"}});
     EXPECT_EQ(line.spans[1].box, (PixelBox{60, 10, 70, 30}));
     EXPECT_EQ(line.spans[1].charBoxes, QVector<PixelBox>{line.spans[1].box});
+
+    // Moved into a block, the span keeps its characters in page pixels, where the links are, and its parts move too.
+    QList<TextLine> moved = {lineOf({spanOf("efgh", {50, 10, 90, 30})})};
+    offsetTextLines(moved, -50, -10);
+    attachLinks(moved[0], {{{60, 0, 70, 40}, "across"}});
+    ASSERT_EQ(moved[0].spans.size(), 3);
+    EXPECT_EQ(moved[0].spans[1].box, (PixelBox{10, 0, 20, 20}));
+    EXPECT_EQ(moved[0].spans[2].box, (PixelBox{20, 0, 40, 20}));
+
+    // Letters down the page are not cut, and take a link only when it covers half of them or more.
+    TextSpan sideways{.box = {0, 0, 10, 30}, .text = "abc"};
+    for (int i = 0; i < 3; ++i)
+        sideways.charBoxes.append({0, 10 * i, 10, 10 * i + 10});
+    for (const auto& [link, parts] : {std::pair{PixelBox{0, 10, 10, 20}, "abc"}, {{0, 0, 10, 30}, "abc=down"}}) {
+        TextLine down = lineOf({sideways});
+        attachLinks(down, {{link, "down"}});
+        ASSERT_EQ(down.spans.size(), 1);
+        EXPECT_EQ(down.spans[0].text + (down.spans[0].hasLink() ? '=' + down.spans[0].link : QByteArray()), parts);
+    }
 }
 
 }  // namespace
