@@ -168,29 +168,38 @@ TEST(ImageRegions, GroupAsThePlainRuleDoesOnMixedPages) {
 
 TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
     // Pages of small separate marks, like a map: 100,000 of them cost about four times what 25,000 do.
-    const auto shortestGrouping = [](int rows) {
+    struct MarkedPage {
         fz_marked_display_list list;
+        fz_rect page;
+        std::chrono::steady_clock::duration shortest = std::chrono::steady_clock::duration::max();
+    };
+    const auto pageOfRows = [](int rows) {
+        MarkedPage marked{.page = {0, 0, 800, 2.0f * rows}};
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < 400; ++x) {
                 const float left = 2.0f * x;
                 const float top = 2.0f * y;
-                list.nodes.push_back(nodeOver(NodeCommand::FillPath, {left, top, left + 1, top + 1},
-                                              static_cast<int>(list.nodes.size())));
+                marked.list.nodes.push_back(nodeOver(NodeCommand::FillPath, {left, top, left + 1, top + 1},
+                                                     static_cast<int>(marked.list.nodes.size())));
             }
         }
-        const fz_rect page = {0, 0, 800, 2.0f * rows};
-        auto shortest = std::chrono::steady_clock::duration::max();
-        for (int run = 0; run < 3; ++run) {
+        return marked;
+    };
+    MarkedPage small = pageOfRows(62);
+    MarkedPage large = pageOfRows(250);
+    // The two sizes take turns, so that a busy spell of the machine slows both alike.
+    for (int run = 0; run < 5; ++run) {
+        for (MarkedPage* marked : {&small, &large}) {
             const auto start = std::chrono::steady_clock::now();
-            const QList<ImageRegion> regions = collectImageRegions(list, {.page = page, .hasText = true});
-            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
+            const QList<ImageRegion> regions =
+                collectImageRegions(marked->list, {.page = marked->page, .hasText = true});
+            marked->shortest = std::min(marked->shortest, std::chrono::steady_clock::now() - start);
             EXPECT_TRUE(regions.isEmpty()) << "each mark is too small to be a picture";
             EXPECT_TRUE(std::ranges::all_of(
-                list.nodes, [](const fz_display_node& node) { return node.mark == CNodeUse::Background; }));
+                marked->list.nodes, [](const fz_display_node& node) { return node.mark == CNodeUse::Background; }));
         }
-        return shortest;
-    };
-    EXPECT_LT(shortestGrouping(250), shortestGrouping(62) * 8);
+    }
+    EXPECT_LT(large.shortest, small.shortest * 8);
 }
 
 TEST(ImageRegions, AreSavedAt150DpiUnderNumberedNames) {
