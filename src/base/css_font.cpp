@@ -8,6 +8,7 @@
 
 #include "base/characters.h"
 #include "base/east_asian.h"
+#include "base/known_faces.h"
 #include "base/number_text.h"
 #include "base/utf8.h"
 
@@ -110,7 +111,8 @@ double letterSpacingFor(double width, const QString& text, double size, bool mon
 }
 
 std::string cssFontFamilies(const QString& name, GenericFamily generic) {
-    const char* common = cssCommonFamily(generic);
+    const char* known = knownCommonFamily(name);
+    const char* common = known ? known : cssCommonFamily(generic);
     std::string families = common + std::string(", ") + cssGenericFamily(generic);
     if (name.trimmed().isEmpty() || name.compare(QLatin1String(common), Qt::CaseInsensitive) == 0)
         return families;

@@ -27,7 +27,8 @@ const char* cssCommonFamily(GenericFamily generic);
 double letterSpacingFor(double width, const QString& text, double size, bool monospaced);
 
 /// A family list that ends in the common family of `generic`'s kind and `generic`: "Calibri, Arial, sans-serif", and
-/// "Times New Roman, serif" for an empty name.
+/// "Times New Roman, serif" for an empty name. A well-known family that comes closer to another common face names that
+/// one: "CMSS10, Times New Roman, sans-serif".
 std::string cssFontFamilies(const QString& name, GenericFamily generic);
 
 }  // namespace lumvex

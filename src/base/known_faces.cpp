@@ -10,13 +10,16 @@ namespace {
 struct KnownFace {
     const char16_t* family;  ///< a name that the family's fonts begin with
     GenericFamily generic;
+    const char* common = nullptr;  ///< the common face whose widths it comes close to, if not the one of its kind
 };
 
 using enum GenericFamily;
 
+constexpr const char* kTexSansCommon = "Times New Roman";
+
 // Families that documents are often set in, the free families that stand in for them, and the short names of the
-// roman and typewriter faces that TeX documents use. TeX's sans faces are left out: they set as narrow as the common
-// serif face, and the common sans face would run their words into the next ones. A longer name that begins with a
+// faces that TeX documents use. TeX's sans faces set as narrow as the common serif face, and the common sans face would
+// run their words into the next ones, so they stand on the serif one's widths. A longer name that begins with a
 // shorter one is another family ("Century Gothic" against "Century").
 // clang-format off
 constexpr KnownFace kKnownFaces[] = {
@@ -34,7 +37,8 @@ constexpr KnownFace kKnownFaces[] = {
     {u"Noto Sans", SansSerif}, {u"Open Sans", SansSerif}, {u"Source Sans", SansSerif}, {u"Roboto", SansSerif},
     {u"Lato", SansSerif}, {u"Montserrat", SansSerif}, {u"Raleway", SansSerif}, {u"Poppins", SansSerif},
     {u"Fira Sans", SansSerif}, {u"PT Sans", SansSerif}, {u"Ubuntu", SansSerif}, {u"Arimo", SansSerif},
-    {u"Carlito", SansSerif},
+    {u"Carlito", SansSerif}, {u"CMSS", SansSerif, kTexSansCommon}, {u"SFSS", SansSerif, kTexSansCommon},
+    {u"SFSX", SansSerif, kTexSansCommon}, {u"SFSI", SansSerif, kTexSansCommon}, {u"LM Sans", SansSerif, kTexSansCommon},
 
     {u"Times", Serif}, {u"Georgia", Serif}, {u"Garamond", Serif}, {u"EB Garamond", Serif}, {u"Palatino", Serif},
     {u"Book Antiqua", Serif}, {u"Bookman", Serif}, {u"Cambria", Serif}, {u"Constantia", Serif},
@@ -64,24 +68,35 @@ QString foldedName(QStringView name) {
     return name.toString().remove(u' ').toCaseFolded();
 }
 
-}  // namespace
-
-std::optional<GenericFamily> knownGenericFamily(QStringView family) {
+/// The known face that `family` names, by the longest known family that it begins with; null when none.
+const KnownFace* knownFaceOf(QStringView family) {
     struct FoldedFace {
         QString name;
-        GenericFamily generic;
+        const KnownFace* face;
     };
     // Longest first, so that the first family that the name begins with is the one it names.
     static const std::vector<FoldedFace> faces = [] {
         std::vector<FoldedFace> folded;
         for (const KnownFace& face : kKnownFaces)
-            folded.push_back({foldedName(face.family), face.generic});
+            folded.push_back({foldedName(face.family), &face});
         std::ranges::stable_sort(folded, std::greater{}, [](const FoldedFace& face) { return face.name.size(); });
         return folded;
     }();
     const QString name = foldedName(family);
     const auto found = std::ranges::find_if(faces, [&](const FoldedFace& face) { return name.startsWith(face.name); });
-    return found != faces.end() ? std::optional(found->generic) : std::nullopt;
+    return found != faces.end() ? found->face : nullptr;
+}
+
+}  // namespace
+
+std::optional<GenericFamily> knownGenericFamily(QStringView family) {
+    const KnownFace* face = knownFaceOf(family);
+    return face ? std::optional(face->generic) : std::nullopt;
+}
+
+const char* knownCommonFamily(QStringView family) {
+    const KnownFace* face = knownFaceOf(family);
+    return face ? face->common : nullptr;
 }
 
 }  // namespace lumvex

@@ -12,4 +12,8 @@ namespace lumvex {
 /// "HelveticaNeueLTStd" sans-serif and "DejaVu Sans Mono" monospace. Nothing for a family that is not known.
 std::optional<GenericFamily> knownGenericFamily(QStringView family);
 
+/// The common face whose widths the well-known family of `family` comes close to where that is not the common face of
+/// its kind: "Times New Roman" for TeX's sans faces, which set as narrow as it. Null otherwise.
+const char* knownCommonFamily(QStringView family);
+
 }  // namespace lumvex

@@ -23,13 +23,21 @@ TEST(KnownFaces, AreFoundByTheLongestFamilyThatTheNameBeginsWith) {
         {u"Foo", std::nullopt},
         {u"", std::nullopt},
         {u"Centur", std::nullopt},
-        {u"CMSS10", std::nullopt},
+        {u"CMSS10", SansSerif},
+        {u"LMSans10", SansSerif},
         {u"CMTT9", Monospace},
         {u"CMR10", Serif},
         {u"SFRM1095", Serif},
     };
     for (const auto& [family, generic] : cases)
         EXPECT_EQ(knownGenericFamily(family), generic) << family.toString().toStdString();
+}
+
+TEST(KnownFaces, NameAnotherCommonFaceOnlyWhereItsWidthsComeCloser) {
+    EXPECT_STREQ(knownCommonFamily(u"CMSS10"), "Times New Roman");
+    EXPECT_STREQ(knownCommonFamily(u"SFSX1095"), "Times New Roman");
+    EXPECT_EQ(knownCommonFamily(u"Helvetica"), nullptr);
+    EXPECT_EQ(knownCommonFamily(u"Foo"), nullptr);
 }
 
 }  // namespace

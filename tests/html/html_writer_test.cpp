@@ -210,6 +210,7 @@ TEST(SpanStyle, NamesAFallbackOfTheKindOfTheFont) {
         {"Wingdings 2", GenericFamily::SansSerif, "px/0 'Wingdings 2', Arial, sans-serif"},
         {"arial", GenericFamily::SansSerif, "px/0 Arial, sans-serif"},
         {"", GenericFamily::Serif, "px/0 Times New Roman, serif"},
+        {"CMSS10", GenericFamily::SansSerif, "px/0 CMSS10, Times New Roman, sans-serif"},  // as narrow as Times
     };
     for (const auto& [name, generic, font] : cases)
         EXPECT_THAT(spanStyle({.fontName = name, .generic = generic, .fontSize = 9}, 120), HasSubstr(font)) << name;
