@@ -174,7 +174,8 @@ TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
         std::chrono::steady_clock::duration shortest = std::chrono::steady_clock::duration::max();
     };
     const auto pageOfRows = [](int rows) {
-        MarkedPage marked{.page = {0, 0, 800, 2.0f * rows}};
+        MarkedPage marked;
+        marked.page = {0, 0, 800, 2.0f * rows};
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < 400; ++x) {
                 const float left = 2.0f * x;
