@@ -1,4 +1,3 @@
-#include <chrono>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -10,6 +9,7 @@
 #include "support/files.h"
 #include "support/page_records.h"
 #include "support/pdf_builder.h"
+#include "support/timing.h"
 
 namespace lumvex::test {
 namespace {
@@ -279,21 +279,19 @@ TEST(TableDetection, FindsTheHolesWhereRectanglesOverlapInPart) {
 }
 
 TEST(TableDetection, LooksAtStackedBarsAsQuicklyAsAtBarsSideBySide) {
-    const auto shortestLook = [](bool stacked) {
+    const auto barsOf = [](bool stacked) {
         std::string bars;
         for (int bar = 0; bar < 2000; ++bar)
             bars += stacked ? fillRect(50, 50 + bar * 0.25, 500, 0.125) : fillRect(50 + bar * 0.25, 50, 0.125, 500);
-        const RecordedPage page(asOneFill(bars), false);
-        const fz_display_node& fill = page.list.nodes.at(0);
-        auto shortest = std::chrono::steady_clock::duration::max();
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(rectanglesOf(fill).size(), 2000);
-            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
-        }
-        return shortest;
+        return asOneFill(bars);
     };
-    EXPECT_LT(shortestLook(true), shortestLook(false) * 3 / 2);
+    const RecordedPage stacked(barsOf(true), false);
+    const RecordedPage sideBySide(barsOf(false), false);
+    const auto look = [](const RecordedPage& page) {
+        return [&page] { EXPECT_EQ(rectanglesOf(page.list.nodes.at(0)).size(), 2000); };
+    };
+    const auto [stackedTime, sideBySideTime] = shortestTimesInTurn(5, look(stacked), look(sideBySide));
+    EXPECT_LT(stackedTime, sideBySideTime * 3 / 2);
 }
 
 TEST(TableDetection, TakesApartNoMoreRectanglesOnAPageThanItsBudget) {

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <climits>
 
 #include <gmock/gmock.h>
@@ -6,6 +5,7 @@
 #include "pdf/text_device.h"
 #include "support/cancel_points.h"
 #include "support/open_pdf.h"
+#include "support/timing.h"
 
 namespace lumvex::test {
 namespace {
@@ -59,18 +59,16 @@ TEST(PageFontKinds, ReadsAFormOnceHoweverOftenItIsNamed) {
     EXPECT_GT(cancelReadsOf(twice.page()), 0);
     EXPECT_EQ(cancelReadsOf(nineTimes.page()), cancelReadsOf(twice.page()));
 
-    const auto shortestReading = [](const OpenPdf& pdf) {
-        const PageHandle page = pdf.page();
-        auto shortest = std::chrono::steady_clock::duration::max();
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
+    const auto reading = [](const PageHandle& page) {
+        return [&page] {
             for (int again = 0; again < 10; ++again)
                 PageFontKinds{page};
-            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
-        }
-        return shortest;
+        };
     };
-    EXPECT_LT(shortestReading(nineTimes), shortestReading(twice) * 10);
+    const PageHandle ninePage = nineTimes.page();
+    const PageHandle twicePage = twice.page();
+    const auto [nineTime, twiceTime] = shortestTimesInTurn(5, reading(ninePage), reading(twicePage));
+    EXPECT_LT(nineTime, twiceTime * 10);
 }
 
 TEST(PageFontKinds, ReadsNoFurtherAfterACancel) {

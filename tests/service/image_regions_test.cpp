@@ -1,5 +1,4 @@
 #include <QImage>
-#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -9,6 +8,7 @@
 #include "extracted_page.h"
 #include "service/image_regions.h"
 #include "service/region_images.h"
+#include "support/timing.h"
 
 namespace lumvex::test {
 namespace {
@@ -168,39 +168,31 @@ TEST(ImageRegions, GroupAsThePlainRuleDoesOnMixedPages) {
 
 TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
     // Pages of small separate marks, like a map: 100,000 of them cost about four times what 25,000 do.
-    struct MarkedPage {
+    const auto listOfRows = [](int rows) {
         fz_marked_display_list list;
-        fz_rect page;
-        std::chrono::steady_clock::duration shortest = std::chrono::steady_clock::duration::max();
-    };
-    const auto pageOfRows = [](int rows) {
-        MarkedPage marked;
-        marked.page = {0, 0, 800, 2.0f * rows};
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < 400; ++x) {
                 const float left = 2.0f * x;
                 const float top = 2.0f * y;
-                marked.list.nodes.push_back(nodeOver(NodeCommand::FillPath, {left, top, left + 1, top + 1},
-                                                     static_cast<int>(marked.list.nodes.size())));
+                list.nodes.push_back(nodeOver(NodeCommand::FillPath, {left, top, left + 1, top + 1},
+                                              static_cast<int>(list.nodes.size())));
             }
         }
-        return marked;
+        return list;
     };
-    MarkedPage small = pageOfRows(62);
-    MarkedPage large = pageOfRows(250);
-    // The two sizes take turns, so that a busy spell of the machine slows both alike.
-    for (int run = 0; run < 5; ++run) {
-        for (MarkedPage* marked : {&small, &large}) {
-            const auto start = std::chrono::steady_clock::now();
-            const QList<ImageRegion> regions =
-                collectImageRegions(marked->list, {.page = marked->page, .hasText = true});
-            marked->shortest = std::min(marked->shortest, std::chrono::steady_clock::now() - start);
+    const auto grouping = [](fz_marked_display_list& list, int rows) {
+        return [&list, rows] {
+            const fz_rect page = {0, 0, 800, 2.0f * rows};
+            const QList<ImageRegion> regions = collectImageRegions(list, {.page = page, .hasText = true});
             EXPECT_TRUE(regions.isEmpty()) << "each mark is too small to be a picture";
             EXPECT_TRUE(std::ranges::all_of(
-                marked->list.nodes, [](const fz_display_node& node) { return node.mark == CNodeUse::Background; }));
-        }
-    }
-    EXPECT_LT(large.shortest, small.shortest * 8);
+                list.nodes, [](const fz_display_node& node) { return node.mark == CNodeUse::Background; }));
+        };
+    };
+    fz_marked_display_list small = listOfRows(62);
+    fz_marked_display_list large = listOfRows(250);
+    const auto [smallTime, largeTime] = shortestTimesInTurn(5, grouping(small, 62), grouping(large, 250));
+    EXPECT_LT(largeTime, smallTime * 8);
 }
 
 TEST(ImageRegions, AreSavedAt150DpiUnderNumberedNames) {

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <climits>
 #include <cstring>
 
@@ -11,6 +10,7 @@
 #include "service/text_lines.h"
 #include "support/cancel_points.h"
 #include "support/font_program.h"
+#include "support/timing.h"
 
 namespace lumvex::test {
 namespace {
@@ -318,19 +318,16 @@ TEST(PageText, SearchesNoFurtherForUnderlinesAfterACancel) {
     const TextPage text(PdfBuilder().addPage({.content = showText(20, 250, "text") + bars, .height = 300}));
     fz_marked_display_list list = recordPage(text.pdf.page());
     const QList<TextLine> read = buildTextLines(text.page, {.dpi = 72});
-    const auto shortestSearch = [&](int readsBeforeCancel) {
-        auto shortest = std::chrono::steady_clock::duration::max();
-        for (int run = 0; run < 3; ++run) {
+    const auto search = [&](int readsBeforeCancel) {
+        return [&, readsBeforeCancel] {
             QList<TextLine> lines = read;
-            const auto start = std::chrono::steady_clock::now();
             cancelAfterReadsForTest(readsBeforeCancel);
             detectTextDecorations(list, lines, 72, 0);
-            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
-        }
-        setCancelled(false);
-        return shortest;
+            setCancelled(false);
+        };
     };
-    EXPECT_LT(shortestSearch(0) * 10, shortestSearch(INT_MAX));
+    const auto [cancelledTime, wholeTime] = shortestTimesInTurn(3, search(0), search(INT_MAX));
+    EXPECT_LT(cancelledTime * 10, wholeTime);
 }
 
 TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
