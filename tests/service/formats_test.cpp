@@ -10,6 +10,7 @@ namespace lumvex::test {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -113,6 +114,37 @@ TEST_F(Formats, ABookIsNamedAfterAllOfTheFileNameAndAfterItsPages) {
     const std::string identifier = whole.xml("OPS/zo.opf").text("//dc:identifier");
     EXPECT_EQ(book("1-2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "the same pages";
     EXPECT_NE(book("2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "an excerpt";
+}
+
+TEST_F(Formats, ABookAndEachOfItsPagesSayTheLanguageOfTheDocument) {
+    const struct {
+        std::string catalogue;
+        std::string language;
+    } cases[] = {
+        {"/Lang(de-DE)", "de-DE"},
+        {"", "en-gb"},  // the book's own
+        {"/Lang<FEFF00660072002D00430041>", "fr-CA"},
+        {"/Lang( en_US )", "en-US"},
+        {"/Lang(de DE)", "en-gb"},  // no language tag
+        {"/Lang()", "en-gb"},
+        {"/Lang/de", "en-gb"},
+    };
+    for (const auto& [catalogue, language] : cases) {
+        PdfBuilder pdf = sampleReport();
+        pdf.addToCatalogue(catalogue);
+        ASSERT_EQ(convert(LUMVEX_EPUB, write("report.pdf", pdf), 2), LUMVEX_DONE);
+        const Archive book(output_.path("report.epub"));
+        EXPECT_EQ(book.xml("OPS/zo.opf").text("//dc:language"), language) << catalogue;
+        for (const char* page : {"OPS/page-001.html", "OPS/page-002.html"})
+            EXPECT_THAT(book.xml(page).all("/*/@xml:lang"), ElementsAre(language)) << catalogue << ' ' << page;
+    }
+}
+
+TEST_F(Formats, NoPictureOfABookHasWordsForAScreenReader) {
+    const Archive book = package(LUMVEX_EPUB, "report.epub");
+    for (const char* page : {"OPS/page-001.html", "OPS/page-002.html"})
+        EXPECT_THAT(book.xml(page).all("//img/@alt"), Each(testing::IsEmpty())) << page;
+    EXPECT_THAT(book.xml("OPS/page-001.html").all("//img/@alt"), testing::SizeIs(2));
 }
 
 TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
