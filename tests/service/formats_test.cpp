@@ -191,9 +191,12 @@ TEST_F(Formats, TheFontTableOfADocumentNamesEachFamilyOnceWithItsKindAndItsOwnDi
         std::optional<FaceClass> face;
         int flags;
     } fonts[] = {
-        {"ABCDEF+Quillon-Bold", boldSerif, kSymbolic}, {"ABCDEF+Quillon", serif, kSymbolic},
+        {"ABCDEF+Quillon-Bold", boldSerif, kSymbolic},
+        {"ABCDEF+Quillon", serif, kSymbolic},
         {"GHIJKL+Quillon", serif, kSymbolic},  // another subset of the same face
-        {"ABCDEF+Sanvale", sans, kSymbolic},           {"ABCDEF+Typrow", std::nullopt, kFixedPitch | kNonsymbolic},
+        {"ABCDEF+Sanvale", sans, kSymbolic},
+        {"ABCDEF+Classan", FaceClass{.familyClass = 0x0801}, kSymbolic},  // digits that say nothing
+        {"ABCDEF+Typrow", std::nullopt, kFixedPitch | kNonsymbolic},
         {"ABCDEF+Nokind", std::nullopt, kSymbolic},  // only the engine's guess
     };
     PdfBuilder pdf;
@@ -214,13 +217,14 @@ TEST_F(Formats, TheFontTableOfADocumentNamesEachFamilyOnceWithItsKindAndItsOwnDi
     const Xml table = document.xml("word/fontTable.xml");
 
     EXPECT_THAT(table.all("//w:font/@w:name"),
-                testing::UnorderedElementsAre("Arial", "Quillon", "Sanvale", "Typrow", "Nokind"));
+                testing::UnorderedElementsAre("Arial", "Quillon", "Sanvale", "Classan", "Typrow", "Nokind"));
     const auto entry = [&](const std::string& family, const std::string& what) {
         return table.all("//w:font[@w:name='" + family + "']/" + what);
     };
     const std::pair<std::string, std::vector<std::string>> expected[] = {
         {"Quillon", {"02020603050405020304", "roman", "variable"}},  // the upright face's digits
         {"Sanvale", {"020B0604020202020204", "swiss", "variable"}},
+        {"Classan", {"swiss", "variable"}},
         {"Typrow", {"modern", "fixed"}},
         {"Nokind", {"auto", "default"}},
         {"Arial", {"swiss", "variable"}},
