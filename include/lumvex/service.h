@@ -104,8 +104,10 @@ struct ServiceTable {
 
 /** Starts the service, or returns null.
  *
- *  `resourceDir` is the folder that comes with the library ("share/lumvex" when installed). Without its "cmap" folder,
- *  the text of many Chinese, Japanese and Korean files cannot be read.
+ *  `resourceDir` is the folder that comes with the library ("share/lumvex" when installed), as a path that is used as
+ *  it stands: "~" and "$HOME" are not expanded. Without its "cmap" folder, the text of many Chinese, Japanese and
+ *  Korean files cannot be read. A folder that does not exist is named on standard error as
+ *  "error: no resource folder: PATH", and the service starts without it.
  *
  *  Work files go into a private folder below $TMPDIR or /tmp, which is printed to standard output as "tempPath: ...".
  *  Qt's codec for the locale becomes UTF-8 for the whole process. */

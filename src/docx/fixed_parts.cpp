@@ -1,5 +1,12 @@
 #include "docx/fixed_parts.h"
 
+#include <QHash>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/number_text.h"
 #include "docx/markup.h"
 #include "docx/part_names.h"
 #include "ooxml/properties.h"
@@ -33,11 +40,62 @@ void writeCustomProperties(COgXmlPackage& package) {
     package.writeXmlPart(kCustomPropertiesPart, "Properties", {xmlns::kCustomProperties, xmlns::kVt});
 }
 
-void writeFont(COgXmlElement& fonts, const QString& name) {
-    COgXmlElement& font = fonts.add("w:font", {{"w:name", name}});
-    addValues(
-        font,
-        {{"w:panose1", "020F0502020204030204"}, {"w:charset", "00"}, {"w:family", "modern"}, {"w:pitch", "variable"}});
+/// What Word reads of a family when it picks a face to stand in for it: the text attributes that tell its kind and its
+/// PANOSE digits, or null where none does.
+struct FontFamily {
+    QString name;
+    const CTextAttrInfo* kind = nullptr;
+    const CTextAttrInfo* panose = nullptr;
+};
+
+bool isRegular(const CTextAttrInfo& font) {
+    return !font.isBold() && !font.isItalic();
+}
+
+/// Each family once, in the order of its first attribute. Its kind is the first one that was not guessed. Its digits
+/// are those of an upright face of normal weight where one has them, since they describe weight and slant too.
+std::vector<FontFamily> familiesOf(const CDocumentBase& document) {
+    std::vector<FontFamily> families;
+    std::unordered_map<QString, size_t> indexes;
+    for (int index = 0; index < document.getTextAttrCount(); ++index) {
+        const CTextAttrInfo& font = *document.getTextAttrInfo(index);
+        const auto [entry, isNew] = indexes.try_emplace(font.getFontName(), families.size());
+        if (isNew)
+            families.push_back({font.getFontName()});
+        FontFamily& family = families[entry->second];
+        if (!family.kind && !font.genericGuessed)
+            family.kind = &font;
+        if (font.panose && (!family.panose || (isRegular(font) && !isRegular(*family.panose))))
+            family.panose = &font;
+    }
+    return families;
+}
+
+/// The class that Word knows the kind by, and its pitch.
+std::pair<const char*, const char*> classAndPitchOf(const CTextAttrInfo* kind) {
+    if (!kind)
+        return {"auto", "default"};
+    switch (kind->generic) {
+        case GenericFamily::Serif: return {"roman", "variable"};
+        case GenericFamily::SansSerif: return {"swiss", "variable"};
+        case GenericFamily::Monospace: return {"modern", "fixed"};
+    }
+    return {"auto", "default"};
+}
+
+std::string panoseText(const Panose& digits) {
+    std::string text;
+    for (const std::uint8_t digit : digits)
+        text += formatHex(digit, 2);
+    return text;
+}
+
+void writeFont(COgXmlElement& fonts, const FontFamily& family) {
+    COgXmlElement& font = fonts.add("w:font", {{"w:name", family.name}});
+    if (family.panose)
+        addValue(font, "w:panose1", panoseText(*family.panose->panose));
+    const auto [kindClass, pitch] = classAndPitchOf(family.kind);
+    addValues(font, {{"w:charset", "00"}, {"w:family", kindClass}, {"w:pitch", pitch}});
     font.addEmpty("w:sig", {{"w:usb0", "A00002EF"},
                             {"w:usb1", "4000207B"},
                             {"w:usb2", "00000000"},
@@ -109,8 +167,8 @@ void writeWebSettings(COgXmlPackage& package) {
 
 void writeFontTable(COgXmlPackage& package, const CDocumentBase& document) {
     package.writeXmlPart(partName(kFontTablePath), "w:fonts", {xmlns::kR, xmlns::kW}, [&](COgXmlElement& fonts) {
-        for (int index = 0; index < document.getTextAttrCount(); ++index)
-            writeFont(fonts, document.getTextAttrInfo(index)->getFontName());
+        for (const FontFamily& family : familiesOf(document))
+            writeFont(fonts, family);
     });
 }
 

@@ -8,7 +8,8 @@ namespace lumvex::docx {
 /// Writes the application, core and custom properties. Only the page count varies.
 void writeDocProps(COgXmlPackage& package, int pageCount);
 void writeWebSettings(COgXmlPackage& package);
-/// Lists the font of each text attribute of `document`, repeats included.
+/// Lists each font family of the text attributes of `document` once, with the class of its kind, its pitch and, where
+/// the font program gave them, its PANOSE digits.
 void writeFontTable(COgXmlPackage& package, const CDocumentBase& document);
 void writeSettings(COgXmlPackage& package);
 

@@ -21,6 +21,7 @@ struct BookMetadata {
     QString date{};           ///< "2024", "2024-03" or "2024-03-09"
     QString documentTitle{};  ///< heads the table of contents, and names a book whose source has no title
     QString identifier{};     ///< "urn:uuid:" and a UUID; a new random one unless the writer sets another
+    QString language = QStringLiteral("en-gb");  ///< a language tag, which the book and each of its pages say
 };
 
 /// A book in memory: pages of frames of items, and the attributes that the items refer to by index. It owns all of

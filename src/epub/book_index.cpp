@@ -66,7 +66,7 @@ void writeOpfMetadata(COgXmlElement& root, const BookMetadata& book) {
     for (const char* name : {"dc:type", "dc:format", "dc:source", "dc:relation", "dc:coverage", "dc:rights"})
         metadata.add(name);
     metadata.add("dc:identifier", {{"id", kIdentifierId}}).addText(book.identifier);
-    metadata.add("dc:language").addText("en-gb");
+    metadata.add("dc:language").addText(book.language);
 }
 
 bool writeManifest(COgXmlElement& root, const CEpubDocumentBase& book) {

@@ -1,5 +1,6 @@
 #include "epub/epub_writer.h"
 
+#include <QRegularExpression>
 #include <utility>
 
 #include "base/job_state.h"
@@ -99,6 +100,14 @@ void CEpubWriter::setMetadata(std::string_view key, const QString& value) {
         if (document_ && key == name)
             document_->metadata.*field = value;
     }
+}
+
+void CEpubWriter::setLanguage(const QString& tag) {
+    // What XML takes for a language: a word of letters, then parts of letters and digits, each after a hyphen.
+    static const QRegularExpression kLanguageTag("^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$");
+    const QString spelled = tag.trimmed().replace(u'_', u'-');
+    if (document_ && kLanguageTag.match(spelled).hasMatch())
+        document_->metadata.language = spelled;
 }
 
 void CEpubWriter::setDocTitle(const QString& title) {

@@ -29,6 +29,9 @@ public:
 
     /// Takes "Title", "Author", "Subject", "Contributor" and "CreationDate", and ignores every other key.
     void setMetadata(std::string_view key, const QString& value);
+    /// The language of the book and its pages, a tag such as "de-DE" ("de_DE" is read as that). Anything else, as an
+    /// empty text, leaves the book's own.
+    void setLanguage(const QString& tag);
     /// The title of the table of contents, and of the book when its source has none.
     void setDocTitle(const QString& title);
     /// Names the book after the bytes of the file at `sourcePath` and the `pages` of it that the book holds, so that

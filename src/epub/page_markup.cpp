@@ -15,7 +15,8 @@ namespace lumvex::epub {
 namespace {
 
 constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
-constexpr const char* kPictureDescription = "tavrenoquist";
+// Page pictures and drawings carry no words of their own, so a screen reader passes over them.
+constexpr const char* kPictureDescription = "";
 
 /// The z-index of a block that is placed by itself. Flowing text lies at 0.
 enum class Layer { BehindText = -1, AboveText = 10000, TextBox = 20000 };
@@ -158,7 +159,7 @@ void writePage(COgXmlPackage& package, const CEpubDocumentBase& book, const CEpu
         return markup.writePageBody(html);
     };
     package.writeXmlPart(partName(cover ? kTitlePageAddress : pageAddress(number)), "html",
-                         {{"xmlns", kXhtmlNamespace}, {"xml:lang", cover ? "en" : "zh-cn"}}, build);
+                         {{"xmlns", kXhtmlNamespace}, {"xml:lang", book.metadata.language}}, build);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ CFontInfo fontOf(const TextSpan& span) {
             .size = span.fontSize,
             .color = Bgr{span.red} | Bgr{span.green} << 8 | Bgr{span.blue} << 16,
             .flags = {.bold = span.bold, .italic = span.italic, .underline = span.underline},
-            .generic = span.generic};
+            .generic = span.generic,
+            .genericGuessed = span.genericGuessed,
+            .panose = span.panose};
 }
 
 uint qHash(const CFontInfo& font) {

@@ -27,6 +27,8 @@ struct CFontInfo {
     Bgr color = 0;
     FontFlags flags{};
     GenericFamily generic = GenericFamily::SansSerif;  ///< what a reader without the font shows instead
+    bool genericGuessed = false;                       ///< nothing that the font or its name says told `generic`
+    std::optional<Panose> panose{};                    ///< the font program's own
 
     void set(const QString& newName, float newSize, Bgr newColor, FontFlags newFlags = {});
 

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <optional>
 
 #include "base/css_font.h"
+#include "base/panose.h"
 #include "page/pixel_box.h"
 
 namespace lumvex {
@@ -26,6 +28,8 @@ struct TextSpan {
     QVector<PixelBox> charBoxes{};
     QString fontName{};
     GenericFamily generic = GenericFamily::SansSerif;  ///< what stands in for the font where it is missing
+    bool genericGuessed = false;                       ///< nothing that the font or its name says told `generic`
+    std::optional<Panose> panose{};                    ///< the embedded font program's own
     float fontSize = 0;                                ///< in points
     bool bold = false;
     bool italic = false;

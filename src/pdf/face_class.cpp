@@ -1,5 +1,6 @@
 #include "pdf/face_class.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <ft2build.h>
@@ -47,18 +48,35 @@ std::optional<bool> serifOfPanose(const FT_Byte (&panose)[10]) {
     return serifStyle < kFirstSansStyle;
 }
 
+/// The OS/2 table of the font program, or null.
+const TT_OS2* os2TableOf(fz_context* context, fz_font* font) {
+    const auto face = static_cast<FT_Face>(font ? fz_font_ft_face(context, font) : nullptr);
+    if (!face || !FT_IS_SFNT(face))
+        return nullptr;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    return os2 && os2->version != kMissingTable ? os2 : nullptr;
+}
+
 }  // namespace
 
 std::optional<bool> fontProgramSaysSerif(fz_context* context, fz_font* font) {
-    const auto face = static_cast<FT_Face>(font ? fz_font_ft_face(context, font) : nullptr);
-    if (!face || !FT_IS_SFNT(face))
-        return std::nullopt;
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    if (!os2 || os2->version == kMissingTable)
+    const TT_OS2* os2 = os2TableOf(context, font);
+    if (!os2)
         return std::nullopt;
     if (const std::optional<bool> serif = serifOfFamilyClass(os2->sFamilyClass))
         return serif;
     return serifOfPanose(os2->panose);
+}
+
+std::optional<Panose> fontProgramPanose(fz_context* context, fz_font* font) {
+    const TT_OS2* os2 = os2TableOf(context, font);
+    if (!os2)
+        return std::nullopt;
+    Panose panose;
+    std::ranges::copy(os2->panose, panose.begin());
+    if (std::ranges::all_of(panose, [](std::uint8_t digit) { return digit == 0; }))
+        return std::nullopt;
+    return panose;
 }
 
 }  // namespace lumvex

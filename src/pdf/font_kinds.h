@@ -6,6 +6,7 @@
 
 #include <mupdf/pdf.h>
 
+#include "base/panose.h"
 #include "pdf/handles.h"
 
 namespace lumvex {
@@ -15,7 +16,9 @@ namespace lumvex {
 struct FontKind {
     bool fixedPitch = false;
     bool serif = false;
-    bool serifFromProgram = false;  ///< the font program's own tables told `serif`, which outweighs any name
+    bool serifFromProgram = false;   ///< the font program's own tables told `serif`, which outweighs any name
+    bool serifGuessed = false;       ///< nothing told `serif` but the engine, which takes most faces for serif ones
+    std::optional<Panose> panose{};  ///< the font program's own
 };
 
 /// The kinds of the fonts that a page names, by the font that MuPDF loaded for each. A descriptor is the PDF's word

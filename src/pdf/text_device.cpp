@@ -166,12 +166,13 @@ private:
 
     FontKind kindOf(fz_font& font) const {
         const std::optional<FontKind> described = sheet_->fontKinds.find(&font);
-        FontKind kind =
-            described.value_or(FontKind{.fixedPitch = font.flags.is_mono != 0, .serif = font.flags.is_serif != 0});
+        FontKind kind = described.value_or(
+            FontKind{.fixedPitch = font.flags.is_mono != 0, .serif = font.flags.is_serif != 0, .serifGuessed = true});
         // A stand-in's tables tell of the face that stands in, not of the font.
         if (!font.flags.ft_substitute) {
             if (const std::optional<bool> serif = fontProgramSaysSerif(context_, &font))
                 kind = {.fixedPitch = kind.fixedPitch, .serif = *serif, .serifFromProgram = true};
+            kind.panose = fontProgramPanose(context_, &font);
         }
         return kind;
     }

@@ -31,6 +31,10 @@ bool succeeds(const auto& step) {
 }  // namespace
 
 CConvertEngine::CConvertEngine(QString resourceDir) : resourceDir_(std::move(resourceDir)) {
+    // Without its character maps, the text of a file that names a predefined CJK map without embedding its fonts
+    // comes out garbled, and nothing else would say why.
+    if (!QFileInfo(resourceDir_).isDir())
+        printError("no resource folder: " + resourceDir_);
     loadCMapPlugins();
     std::printf("tempPath: %s\n", qUtf8Printable(makeTempDir()));
 }

@@ -21,7 +21,8 @@ namespace lumvex {
 /// stop through the state in "base/job_state.h".
 class CConvertEngine {
 public:
-    /// Loads the CMap plug-ins of the resource directory, creates the work folder and prints its path.
+    /// Loads the CMap plug-ins of the resource directory, creates the work folder and prints its path. A resource
+    /// directory that does not exist is named in an error line, and the engine goes on without its plug-ins.
     explicit CConvertEngine(QString resourceDir);
 
     /// Runs one job. However it ends, the work folder is empty afterwards and the engine is ready for the next.

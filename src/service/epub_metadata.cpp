@@ -3,6 +3,7 @@
 
 #include "base/utf8.h"
 #include "pdf/document.h"
+#include "pdf/document_language.h"
 #include "service/engine.h"
 
 namespace lumvex {
@@ -29,6 +30,7 @@ void CConvertEngine::setEpubMetadata(const ConvertRequest& request) {
     makers.removeAll({});
     epub_.setMetadata("Contributor", makers.join(", "));
     epub_.setMetadata("CreationDate", isoDateOf(info("CreationDate")));
+    epub_.setLanguage(readDocumentLanguage(document_));
     // Only the extension goes: "Licence v2.1 final.pdf" is "Licence v2.1 final".
     epub_.setDocTitle(request.baseName);
     epub_.setIdentifier(request.inputPath, pageList_);

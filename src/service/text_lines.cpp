@@ -44,15 +44,20 @@ void appendCharacter(TextSpan& span, char32_t character, const PixelBox& box) {
     span.charBoxes << box;
 }
 
+struct GenericChoice {
+    GenericFamily generic;
+    bool guessed;  ///< only the engine's guess told it
+};
+
 /// The font program's own word on serifs comes first, then a well-known family's, then the descriptor's flags and
 /// the engine's guess: many subsets are flagged symbolic, and the engine takes those for serif faces.
-GenericFamily genericFamilyOf(const FontKind& kind, const QString& family) {
+GenericChoice genericFamilyOf(const FontKind& kind, const QString& family) {
     const std::optional<GenericFamily> known = knownGenericFamily(family);
     if (kind.fixedPitch || known == GenericFamily::Monospace)
-        return GenericFamily::Monospace;
+        return {GenericFamily::Monospace, false};
     if (!kind.serifFromProgram && known)
-        return *known;
-    return kind.serif ? GenericFamily::Serif : GenericFamily::SansSerif;
+        return {*known, false};
+    return {kind.serif ? GenericFamily::Serif : GenericFamily::SansSerif, kind.serifGuessed};
 }
 
 class SpanBuilder {
@@ -116,8 +121,11 @@ private:
         const auto [entry, isNew] = blankSpans_.try_emplace(&style);
         if (isNew) {
             const MappedFont font = mapFontName(QString::fromUtf8(style.font->name), FontFamilies::installed());
+            const GenericChoice generic = genericFamilyOf(style.kind, font.family);
             entry->second = {.fontName = font.family,
-                             .generic = genericFamilyOf(style.kind, font.family),
+                             .generic = generic.generic,
+                             .genericGuessed = generic.guessed,
+                             .panose = style.kind.panose,
                              .fontSize = pointSize(style),
                              .bold = font.bold || style.font->flags.fake_bold,
                              .italic = font.italic || style.font->flags.fake_italic,

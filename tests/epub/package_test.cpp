@@ -52,6 +52,7 @@ TEST_F(EpubPackage, StoresTheCoverLastAndReadsItFirst) {
     addPicture("b.jpg");
     startPage(2);
     addPicture("c.jpg");
+    writer.setLanguage("de-DE");
     const test::Archive archive = save();
 
     EXPECT_EQ(archive.names(),
@@ -66,7 +67,7 @@ TEST_F(EpubPackage, StoresTheCoverLastAndReadsItFirst) {
 
     EXPECT_THAT(archive.bytes("OPS/titlepage.html"), StartsWith("<?xml"));
     EXPECT_EQ(archive.xml("OPS/titlepage.html").all("//@*"),
-              (Strings{"en", "", "images/cover.jpg", "width:100.00%", "tavrenoquist"}));
+              (Strings{"de-DE", "", "images/cover.jpg", "width:100.00%", ""}));
     const QImage cover = QImage::fromData(QByteArray::fromStdString(archive.bytes("OPS/images/cover.jpg")), "jpg");
     ASSERT_EQ(cover.size(), QSize(40, 60));
     EXPECT_EQ(cover.pixelColor(20, 30), Qt::white);

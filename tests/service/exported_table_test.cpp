@@ -292,6 +292,24 @@ TEST_F(ExportedTable, CanBeFreedAndCreatedAgain) {
     EXPECT_EQ(convert(LUMVEX_PPTX, write("a.pdf", numberedPages(1)), 1), LUMVEX_DONE);
 }
 
+TEST_F(ExportedTable, NamesAResourceFolderThatDoesNotExistAndStartsAllTheSame) {
+    const std::string file = input_.write("resources", "").toStdString();
+    const std::pair<std::string, std::string> cases[] = {
+        {RESOURCE_DIR, ""},
+        {"~/lumvex/share/lumvex", "error: no resource folder: ~/lumvex/share/lumvex\n"},  // C expands no "~"
+        {file, "error: no resource folder: " + file + "\n"},
+        {"", "error: no resource folder: \n"},
+    };
+    for (const auto& [folder, errors] : cases) {
+        FreeLumvexService(service_);
+        testing::internal::CaptureStderr();
+        service_ = CreateLumvexService(folder.c_str());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), errors) << folder;
+        ASSERT_NE(service_, nullptr) << folder;
+        EXPECT_EQ(convert(LUMVEX_DOCX, write("a.pdf", numberedPages(1)), 1), LUMVEX_DONE) << folder;
+    }
+}
+
 TEST(SharedLibrary, ExportsItsTwoFunctionsAndNothingElse) {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", "--just-symbols", SHARED_LIBRARY});

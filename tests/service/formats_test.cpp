@@ -10,6 +10,7 @@ namespace lumvex::test {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -115,6 +116,37 @@ TEST_F(Formats, ABookIsNamedAfterAllOfTheFileNameAndAfterItsPages) {
     EXPECT_NE(book("2").xml("OPS/zo.opf").text("//dc:identifier"), identifier) << "an excerpt";
 }
 
+TEST_F(Formats, ABookAndEachOfItsPagesSayTheLanguageOfTheDocument) {
+    const struct {
+        std::string catalogue;
+        std::string language;
+    } cases[] = {
+        {"/Lang(de-DE)", "de-DE"},
+        {"", "en-gb"},  // the book's own
+        {"/Lang<FEFF00660072002D00430041>", "fr-CA"},
+        {"/Lang( en_US )", "en-US"},
+        {"/Lang(de DE)", "en-gb"},  // no language tag
+        {"/Lang()", "en-gb"},
+        {"/Lang/de", "en-gb"},
+    };
+    for (const auto& [catalogue, language] : cases) {
+        PdfBuilder pdf = sampleReport();
+        pdf.addToCatalogue(catalogue);
+        ASSERT_EQ(convert(LUMVEX_EPUB, write("report.pdf", pdf), 2), LUMVEX_DONE);
+        const Archive book(output_.path("report.epub"));
+        EXPECT_EQ(book.xml("OPS/zo.opf").text("//dc:language"), language) << catalogue;
+        for (const char* page : {"OPS/page-001.html", "OPS/page-002.html"})
+            EXPECT_THAT(book.xml(page).all("/*/@xml:lang"), ElementsAre(language)) << catalogue << ' ' << page;
+    }
+}
+
+TEST_F(Formats, NoPictureOfABookHasWordsForAScreenReader) {
+    const Archive book = package(LUMVEX_EPUB, "report.epub");
+    for (const char* page : {"OPS/page-001.html", "OPS/page-002.html"})
+        EXPECT_THAT(book.xml(page).all("//img/@alt"), Each(testing::IsEmpty())) << page;
+    EXPECT_THAT(book.xml("OPS/page-001.html").all("//img/@alt"), testing::SizeIs(2));
+}
+
 TEST_F(Formats, HtmlPagesPlaceTheirTextOverEverythingElse) {
     const QString folder = converted(LUMVEX_HTML, "report/", "1");
     EXPECT_THAT(TempDir::filesBelow(folder),
@@ -145,6 +177,66 @@ TEST_F(Formats, BookAndWebPagesOfASansSubsetFlaggedSymbolicFallBackOnASansFace) 
     const Xml bookPage = Archive(output_.path("sans.epub")).xml("OPS/page-001.html");
     EXPECT_THAT(bookPage.all("//*[text()='SANS']/@style"),
                 ElementsAre(HasSubstr("font-family:Foo, Arial, sans-serif;")));
+}
+
+TEST_F(Formats, TheFontTableOfADocumentNamesEachFamilyOnceWithItsKindAndItsOwnDigits) {
+    constexpr int kFixedPitch = 1;
+    constexpr int kSymbolic = 4;
+    constexpr int kNonsymbolic = 32;
+    const FaceClass serif{.familyClass = 0x0102, .panose = {2, 2, 6, 3, 5, 4, 5, 2, 3, 4}};
+    const FaceClass boldSerif{.familyClass = 0x0102, .panose = {2, 2, 8, 3, 7, 5, 5, 2, 3, 4}};
+    const FaceClass sans{.panose = {2, 11, 6, 4, 2, 2, 2, 2, 2, 4}};
+    const struct {
+        std::string name;
+        std::optional<FaceClass> face;
+        int flags;
+    } fonts[] = {
+        {"ABCDEF+Quillon-Bold", boldSerif, kSymbolic},
+        {"ABCDEF+Quillon", serif, kSymbolic},
+        {"GHIJKL+Quillon", serif, kSymbolic},  // another subset of the same face
+        {"ABCDEF+Sanvale", sans, kSymbolic},
+        {"ABCDEF+Classan", FaceClass{.familyClass = 0x0801}, kSymbolic},  // digits that say nothing
+        {"ABCDEF+Typrow", std::nullopt, kFixedPitch | kNonsymbolic},
+        {"ABCDEF+Nokind", std::nullopt, kSymbolic},  // only the engine's guess
+    };
+    PdfBuilder pdf;
+    PdfPage page{.height = 400};
+    for (size_t index = 0; index < std::size(fonts); ++index) {
+        const std::string resource = "/F" + std::to_string(5 + index);
+        page.fonts += resource;
+        page.fonts += embeddedTrueTypeFont(pdf, fonts[index].name, fonts[index].face, fonts[index].flags);
+        for (const int size : {10, 14}) {
+            const int y = 380 - 30 * static_cast<int>(index) - (size == 14 ? 15 : 0);
+            page.content += showText(20, y, "AB", size, resource.substr(1));
+        }
+    }
+    pdf.addPage(page);
+    ASSERT_EQ(convert(LUMVEX_DOCX, write("faces.pdf", pdf), 1), LUMVEX_DONE);
+    const Archive document(output_.path("faces.docx"));
+    ASSERT_THAT(document.faults(), IsEmpty());
+    const Xml table = document.xml("word/fontTable.xml");
+
+    EXPECT_THAT(table.all("//w:font/@w:name"),
+                testing::UnorderedElementsAre("Arial", "Quillon", "Sanvale", "Classan", "Typrow", "Nokind"));
+    const auto entry = [&](const std::string& family, const std::string& what) {
+        return table.all("//w:font[@w:name='" + family + "']/" + what);
+    };
+    const std::pair<std::string, std::vector<std::string>> expected[] = {
+        {"Quillon", {"02020603050405020304", "roman", "variable"}},  // the upright face's digits
+        {"Sanvale", {"020B0604020202020204", "swiss", "variable"}},
+        {"Classan", {"swiss", "variable"}},
+        {"Typrow", {"modern", "fixed"}},
+        {"Nokind", {"auto", "default"}},
+        {"Arial", {"swiss", "variable"}},
+    };
+    for (const auto& [family, values] : expected) {
+        std::vector<std::string> written = entry(family, "w:panose1/@w:val");
+        for (const char* element : {"w:family/@w:val", "w:pitch/@w:val"})
+            std::ranges::copy(entry(family, element), std::back_inserter(written));
+        EXPECT_EQ(written, values) << family;
+    }
+    EXPECT_THAT(document.xml("word/styles.xml").all("//w:style[@w:type='character']//w:rFonts/@w:ascii"),
+                testing::IsSupersetOf({"Quillon", "Sanvale", "Typrow", "Nokind"}));
 }
 
 TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {

@@ -50,6 +50,11 @@ PdfBuilder& PdfBuilder::addToTrailer(std::string_view entries) {
     return *this;
 }
 
+PdfBuilder& PdfBuilder::addToCatalogue(std::string_view entries) {
+    catalogue_ += entries;
+    return *this;
+}
+
 PdfBuilder& PdfBuilder::claimPageCount(std::string_view count) {
     claimedPageCount_ = count;
     return *this;
@@ -74,7 +79,7 @@ std::string PdfBuilder::bytes() const {
         objects.push_back(join("<</Type/Pages/Parent 2 0 R/Count ", *nestedPageCount_, "/Kids[", kids, "]>>"));
         kids = join(kFirstAddedObject + objects_.size(), " 0 R");
     }
-    objects.insert(objects.begin(), {"<</Type/Catalog/Pages 2 0 R>>",
+    objects.insert(objects.begin(), {join("<</Type/Catalog/Pages 2 0 R", catalogue_, ">>"),
                                      pageTree_.value_or(join("<</Type/Pages/Count ",
                                                              claimedPageCount_.value_or(std::to_string(pages_.size())),
                                                              "/Kids[", kids, "]>>"))});

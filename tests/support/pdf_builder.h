@@ -27,6 +27,8 @@ public:
     PdfBuilder& addPage(const PdfPage& page);
     /// Adds entries to the trailer dictionary: "/Info 7 0 R".
     PdfBuilder& addToTrailer(std::string_view entries);
+    /// Adds entries to the catalogue: "/Lang(de-DE)".
+    PdfBuilder& addToCatalogue(std::string_view entries);
     /// Lets the page tree claim this count, whatever it holds: "3", "-5", "/None".
     PdfBuilder& claimPageCount(std::string_view count);
     PdfBuilder& claimPageCount(long long count) { return claimPageCount(std::to_string(count)); }
@@ -47,6 +49,7 @@ private:
     std::vector<std::string> objects_;
     std::vector<std::string> pages_;
     std::string trailer_;
+    std::string catalogue_;
     std::optional<std::string> claimedPageCount_;
     std::optional<std::string> nestedPageCount_;
     std::optional<std::string> pageTree_;
