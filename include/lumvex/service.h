@@ -96,8 +96,9 @@ struct ServiceTable {
      *
      *  The input and the output path may each have 1023 UTF-16 units, the page list 1023 bytes. A job that fails writes
      *  no file, and nor does one that is cancelled before its save ends, except that an HTML job keeps the pages it has
-     *  finished. A request to stop that comes as the save ends is too late for it: the job gives 4, and the file is
-     *  there and whole. */
+     *  finished; one that finishes none leaves its folder as it found it, an earlier job's pages and index included. A
+     *  request to stop that comes as the save ends is too late for it: the job gives 4, and the file is there and
+     *  whole. */
     int (*convert)(ServiceTable* service, unsigned type, const char* inputPath, const char* outputDir, int pageCount,
                    const char* pageList);
 };

@@ -171,6 +171,25 @@ TEST_F(ExportedTable, LeavesNothingOfAnHtmlJobThatFinishedNoPage) {
     EXPECT_THAT(output_.files(), ElementsAre("a/bgimg/bg00001.jpg", "a/index.html", "a/page00001.html"));
 }
 
+TEST_F(ExportedTable, LeavesWhatAnHtmlJobThatFinishedNoPageFoundAsItFoundIt) {
+    const std::string path = write("a.pdf", numberedPages(2));
+    ASSERT_EQ(convert(LUMVEX_HTML, path, 2), LUMVEX_DONE);
+    const Strings earlier{"a/bgimg/bg00001.jpg", "a/bgimg/bg00002.jpg", "a/index.html",
+                          "a/page00001.html",    "a/page00002.html",    "a/paging.html"};
+    ASSERT_EQ(output_.files(), earlier);
+    // Each file that the next job would replace says which it is; the page that it writes cannot be written.
+    for (const char* name : {"a/bgimg/bg00002.jpg", "a/index.html", "a/paging.html"})
+        output_.write(name, name);
+    ASSERT_TRUE(QFile::remove(output_.path("a/page00002.html")) && QDir().mkpath(output_.path("a/page00002.html")));
+
+    EXPECT_EQ(convert(LUMVEX_HTML, path, 2, "2"), LUMVEX_FAILED);
+    Strings found = earlier;
+    found.erase(std::ranges::find(found, "a/page00002.html"));
+    EXPECT_EQ(output_.files(), found);
+    for (const char* name : {"a/bgimg/bg00002.jpg", "a/index.html", "a/paging.html"})
+        EXPECT_EQ(readFile(output_.path(name)), name);
+}
+
 TEST_F(ExportedTable, AnswersBadArgumentsWithItsFailureResults) {
     const std::string path = write("a.pdf", numberedPages(1));
     const std::string out = output_.path().toStdString();
