@@ -23,7 +23,9 @@
 extern "C" {
 #endif
 
-/** What `convert` writes into the output folder for "NAME.pdf". A file of that name is replaced. */
+/** What `convert` writes into the output folder for "NAME.pdf". A file of that name is replaced. NAME is the input's
+ *  name up to its last dot, or "document" where that holds nothing but dots, as for ".pdf", "..pdf" and "...". A NAME
+ *  that with its extension is longer than the folder allows fails the job. */
 enum LumvexOutputType {
     LUMVEX_DOCX = 1,  /**< NAME.docx, a section for each page */
     LUMVEX_XLSX = 2,  /**< NAME.xlsx, a sheet for each page */

@@ -136,6 +136,24 @@ TEST_F(ExportedTable, NamesEachOutputAfterTheInput) {
     }
 }
 
+TEST_F(ExportedTable, WritesANameAsLongAsItsFolderAllowsAndNoLonger) {
+    // 250 bytes in two-byte letters, which the longest of the extensions takes to the most that a name may have.
+    const QString stem = QString(125, QChar(0xFC));
+    const std::string path = write(stem + ".pdf", numberedPages(1));
+    for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML})
+        EXPECT_EQ(convert(type, path, 1), LUMVEX_DONE) << type;
+    const std::string name = stem.toStdString();
+    EXPECT_EQ(output_.files(),
+              (Strings{name + ".docx", name + ".epub", name + ".pptx", name + ".xlsx", name + "/bgimg/bg00001.jpg",
+                       name + "/index.html", name + "/page00001.html", name + "/paging.html"}));
+
+    ASSERT_TRUE(QDir(output_.path()).removeRecursively() && QDir().mkpath(output_.path()));
+    const std::string longer = write(stem + "y.pdf", numberedPages(1));
+    for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB})
+        EXPECT_EQ(convert(type, longer, 1), LUMVEX_FAILED) << type;
+    EXPECT_THAT(output_.files(), IsEmpty());
+}
+
 TEST_F(ExportedTable, ConvertsTheListedPagesAfterJobsThatFailed) {
     const std::string path = write("a.pdf", numberedPages(4));
     EXPECT_EQ(convert(LUMVEX_DOCX, path + ".missing", 4), LUMVEX_CANNOT_OPEN);
