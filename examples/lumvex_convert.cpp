@@ -167,7 +167,17 @@ std::string explainFailure(const std::vector<std::string>& log, const Arguments&
         return "'" + arguments.pages + "' is not a list of pages from 1 to " + std::to_string(pageCount);
     if (step.starts_with("convert error") && step.ends_with("page"))
         return arguments.input + ": " + step + (cause.empty() ? "" : ": " + cause);
+    if (constexpr std::string_view kLongName = "name too long: "; step.starts_with(kLongName))
+        return "cannot write " + step.substr(kLongName.size()) + ": the name is too long for the file system";
     return "cannot write to " + arguments.outputDir;
+}
+
+/// What the library names the outputs of `input` after: its name up to the last dot, or "document" where that holds
+/// nothing but dots, as for ".pdf", "..pdf" and "...".
+std::string outputStem(const std::string& input) {
+    const std::string name = fs::path(input).filename();
+    const std::string stem = name.substr(0, name.rfind('.'));
+    return std::ranges::all_of(stem, [](char c) { return c == '.'; }) ? "document" : stem;
 }
 
 /// Returns the path of the output.
@@ -187,8 +197,7 @@ fs::path convert(const Arguments& arguments) {
         throw Failure("cancelled", kInterrupted);
     if (result != LUMVEX_DONE)
         throw Failure(explainFailure(errors.lines(), arguments, pageCount));
-    const std::string name = fs::path(arguments.input).filename();
-    return (fs::path(arguments.outputDir) / name.substr(0, name.rfind('.')) += arguments.format->suffix)
+    return (fs::path(arguments.outputDir) / (outputStem(arguments.input) + arguments.format->suffix))
         .lexically_normal();
 }
 

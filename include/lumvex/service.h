@@ -23,7 +23,9 @@
 extern "C" {
 #endif
 
-/** What `convert` writes into the output folder for "NAME.pdf". A file of that name is replaced. */
+/** What `convert` writes into the output folder for "NAME.pdf". A file of that name is replaced. NAME is the input's
+ *  name up to its last dot, or "document" where that holds nothing but dots, as for ".pdf", "..pdf" and "...". A NAME
+ *  that with its extension is longer than the folder allows fails the job. */
 enum LumvexOutputType {
     LUMVEX_DOCX = 1,  /**< NAME.docx, a section for each page */
     LUMVEX_XLSX = 2,  /**< NAME.xlsx, a sheet for each page */
@@ -96,8 +98,9 @@ struct ServiceTable {
      *
      *  The input and the output path may each have 1023 UTF-16 units, the page list 1023 bytes. A job that fails writes
      *  no file, and nor does one that is cancelled before its save ends, except that an HTML job keeps the pages it has
-     *  finished. A request to stop that comes as the save ends is too late for it: the job gives 4, and the file is
-     *  there and whole. */
+     *  finished; one that finishes none leaves its folder as it found it, an earlier job's pages and index included. A
+     *  request to stop that comes as the save ends is too late for it: the job gives 4, and the file is there and
+     *  whole. */
     int (*convert)(ServiceTable* service, unsigned type, const char* inputPath, const char* outputDir, int pageCount,
                    const char* pageList);
 };

@@ -7,26 +7,13 @@
 #include <utility>
 
 #include "base/characters.h"
-#include "base/east_asian.h"
 #include "base/known_faces.h"
 #include "base/number_text.h"
+#include "base/stand_in_widths.h"
 #include "base/utf8.h"
 
 namespace lumvex {
 namespace {
-
-constexpr double kMonospaceAdvance = 0.6;  // in ems; the pitch of the usual monospaced faces
-
-/// How wide a character is set in the faces that stand in for a missing font.
-enum class Advance { Narrow, Wide, Unknown };
-
-constexpr char16_t kLastNarrowLetter = 0x10FF;  // Latin, Greek, Cyrillic and the other alphabets end before Hangul
-
-Advance advanceOf(char16_t c) {
-    if (c <= kLastNarrowLetter)
-        return Advance::Narrow;
-    return isEastAsianWide(c) ? Advance::Wide : Advance::Unknown;
-}
 
 /// Words that no unquoted family may hold.
 constexpr std::array kReservedWords{"inherit", "initial", "unset", "revert", "revert-layer", "default"};
@@ -101,10 +88,14 @@ double letterSpacingFor(double width, const QString& text, double size, bool mon
     for (const QChar c : text) {
         if (c.isLowSurrogate())
             continue;  // the pair counts once, by its high half
-        const Advance advance = advanceOf(c.unicode());
-        if (advance == Advance::Unknown || (advance == Advance::Narrow && !monospaced))
+        // Only a square character, or a letter in a monospaced face, has one width in every stand-in.
+        const StandInWidth advance = standInWidthOf(c.unicode());
+        if (advance.kind == StandInKind::Square)
+            advances += advance.ems;
+        else if (monospaced && advance.pitched)
+            advances += kStandInPitch;
+        else
             return 0;
-        advances += advance == Advance::Wide ? 1 : kMonospaceAdvance;
         ++characters;
     }
     return characters > 0 ? (width - advances * size) / characters : 0;

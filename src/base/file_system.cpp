@@ -67,6 +67,18 @@ bool sysReplaceFile(const QString& from, const QString& to) {
     return std::rename(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
 }
 
+int longestFileName(const QString& folder) {
+    constexpr int kCommonLimit = 255;
+    const long limit = ::pathconf(nativePath(folder.isEmpty() ? QStringLiteral(".") : folder).c_str(), _PC_NAME_MAX);
+    return limit > 0 && limit < std::numeric_limits<int>::max() ? static_cast<int>(limit) : kCommonLimit;
+}
+
+bool fileNameFits(const QString& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QString folder = slash < 0 ? QString() : path.left(std::max<qsizetype>(slash, 1));
+    return static_cast<qsizetype>(nativePath(path.mid(slash + 1)).size()) <= longestFileName(folder);
+}
+
 bool makeFolder(const QString& path) {
     return ::mkdir(nativePath(path).c_str(), ACCESSPERMS) == 0 || fileStat(path).value_or(FileStatus{}).isDirectory;
 }

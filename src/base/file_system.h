@@ -39,6 +39,12 @@ bool sysDeleteFile(const QString& path);
 /// both stay as they were. They must be on one file system.
 [[nodiscard]] bool sysReplaceFile(const QString& from, const QString& to);
 
+/// The longest name, in bytes, that a file in `folder` may have; 255, the most common limit, where the system does not
+/// say.
+int longestFileName(const QString& folder);
+/// Whether the last part of `path` is no longer than its folder allows.
+bool fileNameFits(const QString& path);
+
 /// Creates one folder. An existing folder counts as success.
 [[nodiscard]] bool makeFolder(const QString& path);
 

@@ -13,6 +13,12 @@ struct KnownFace {
     const char* common = nullptr;  ///< the common face whose widths it comes close to, if not the one of its kind
 };
 
+/// A family made to the widths of another, which the width table knows.
+struct KnownTwin {
+    const char16_t* family;  ///< a name that the twin's fonts begin with
+    const char16_t* twin;
+};
+
 using enum GenericFamily;
 
 constexpr const char* kTexSansCommon = "Times New Roman";
@@ -64,27 +70,58 @@ constexpr KnownFace kKnownFaces[] = {
 };
 // clang-format on
 
+// Free families made to the widths of one of the width table's families, glyph for glyph, and the families that the
+// table's faces were themselves made to stand in for. A name that begins with a narrow twin's is that one's.
+// clang-format off
+constexpr KnownTwin kMetricTwins[] = {
+    {u"Times", u"Times New Roman"}, {u"Nimbus Rom", u"Times New Roman"}, {u"Liberation Serif", u"Times New Roman"},
+    {u"Tinos", u"Times New Roman"}, {u"TeX Gyre Termes", u"Times New Roman"}, {u"Thorndale", u"Times New Roman"},
+    {u"Nimbus San", u"Arial"}, {u"Liberation Sans", u"Arial"}, {u"Arimo", u"Arial"}, {u"TeX Gyre Heros", u"Arial"},
+    {u"Albany", u"Arial"}, {u"Helvetica Narrow", u"Arial Narrow"}, {u"Nimbus Sans Narrow", u"Arial Narrow"},
+    {u"Liberation Sans Narrow", u"Arial Narrow"},
+    {u"TeX Gyre Heros Cn", u"Arial Narrow"}, {u"Courier", u"Courier New"}, {u"Nimbus Mon", u"Courier New"},
+    {u"Liberation Mono", u"Courier New"}, {u"Cousine", u"Courier New"}, {u"TeX Gyre Cursor", u"Courier New"},
+    {u"Cumberland", u"Courier New"}, {u"Carlito", u"Calibri"}, {u"Caladea", u"Cambria"}, {u"Gelasio", u"Georgia"},
+    {u"TeX Gyre Pagella", u"Palatino Linotype"}, {u"URW Palladio", u"Palatino Linotype"},
+    {u"P052", u"Palatino Linotype"}, {u"TeX Gyre Schola", u"Century Schoolbook"},
+    {u"Century Schoolbook L", u"Century Schoolbook"}, {u"New Century Schoolbook", u"Century Schoolbook"},
+    {u"NewCenturySchlbk", u"Century Schoolbook"}, {u"C059", u"Century Schoolbook"},
+    {u"TeX Gyre Bonum", u"Bookman Old Style"}, {u"URW Bookman", u"Bookman Old Style"},
+    {u"Bookman", u"Bookman Old Style"},
+    {u"TeX Gyre Adventor", u"Century Gothic"}, {u"URW Gothic", u"Century Gothic"},
+    {u"ITC Avant Garde", u"Century Gothic"}, {u"AvantGarde", u"Century Gothic"},
+    {u"TeX Gyre Chorus", u"Monotype Corsiva"}, {u"Z003", u"Monotype Corsiva"},
+    {u"ITC Zapf Chancery", u"Monotype Corsiva"}, {u"ZapfChancery", u"Monotype Corsiva"},
+};
+// clang-format on
+
 QString foldedName(QStringView name) {
     return name.toString().remove(u' ').toCaseFolded();
 }
 
-/// The known face that `family` names, by the longest known family that it begins with; null when none.
-const KnownFace* knownFaceOf(QStringView family) {
-    struct FoldedFace {
+/// The entry of `table` whose name `family` begins with, the longest where several do; null when none.
+template <typename Entry, std::size_t N>
+const Entry* longestPrefixOf(const Entry (&table)[N], QStringView family) {
+    struct FoldedEntry {
         QString name;
-        const KnownFace* face;
+        const Entry* entry;
     };
-    // Longest first, so that the first family that the name begins with is the one it names.
-    static const std::vector<FoldedFace> faces = [] {
-        std::vector<FoldedFace> folded;
-        for (const KnownFace& face : kKnownFaces)
-            folded.push_back({foldedName(face.family), &face});
-        std::ranges::stable_sort(folded, std::greater{}, [](const FoldedFace& face) { return face.name.size(); });
+    // Longest first, so that the first name that the family begins with is the one it names.
+    static const std::vector<FoldedEntry> entries = [&table] {
+        std::vector<FoldedEntry> folded;
+        for (const Entry& entry : table)
+            folded.push_back({foldedName(entry.family), &entry});
+        std::ranges::stable_sort(folded, std::greater{}, [](const FoldedEntry& entry) { return entry.name.size(); });
         return folded;
     }();
     const QString name = foldedName(family);
-    const auto found = std::ranges::find_if(faces, [&](const FoldedFace& face) { return name.startsWith(face.name); });
-    return found != faces.end() ? found->face : nullptr;
+    const auto found =
+        std::ranges::find_if(entries, [&](const FoldedEntry& entry) { return name.startsWith(entry.name); });
+    return found != entries.end() ? found->entry : nullptr;
+}
+
+const KnownFace* knownFaceOf(QStringView family) {
+    return longestPrefixOf(kKnownFaces, family);
 }
 
 }  // namespace
@@ -97,6 +134,11 @@ std::optional<GenericFamily> knownGenericFamily(QStringView family) {
 const char* knownCommonFamily(QStringView family) {
     const KnownFace* face = knownFaceOf(family);
     return face ? face->common : nullptr;
+}
+
+QString knownMetricTwin(QStringView family) {
+    const KnownTwin* twin = longestPrefixOf(kMetricTwins, family);
+    return twin ? QString::fromUtf16(twin->twin) : QString();
 }
 
 }  // namespace lumvex

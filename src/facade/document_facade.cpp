@@ -92,15 +92,11 @@ void CDocumentFacade::discard() {
 }
 
 void CDocumentFacade::setDocxPageSize(int position, float dpi, int width, int height) {
-    const int longerSide = twipsFromPixels(std::max(width, height), dpi);
-    paragraphRules_.scale = longerSide > docx::kMaxLength ? 1.0 * docx::kMaxLength / longerSide : 1;
-    startPage(position, scaled(dpi), width, height);
+    startPageWithin(position, dpi, width, height, static_cast<double>(docx::kMaxLength) / kTwipsPerInch);
 }
 
 void CDocumentFacade::setPptxSlideSize(int position, float dpi, int width, int height) {
-    const double longerSide = std::max(width, height) * (kEmuPerInch / static_cast<double>(dpi));
-    paragraphRules_.scale = longerSide > pptx::kMaxSlideSide ? pptx::kMaxSlideSide / longerSide : 1;
-    startPage(position, scaled(dpi), width, height);
+    startPageWithin(position, dpi, width, height, static_cast<double>(pptx::kMaxSlideSide) / kEmuPerInch);
     if (pptx_ && currentPage()) {
         const auto emuOf = [emuPerPixel = kEmuPerInch / static_cast<double>(scaled(dpi))](int pixels) {
             return saturateToInt(std::llround(pixels * emuPerPixel));
@@ -209,6 +205,12 @@ CFrameInfo* CDocumentFacade::currentFrame(int index) const {
 void CDocumentFacade::startDocument(float minParagraphHeight) {
     const CTextAttrInfo defaultStyle{{.name = QStringLiteral("Arial"), .size = 9.5f}};
     paragraphRules_ = {.minHeight = minParagraphHeight, .defaultTextAttr = document()->addTextAttr(defaultStyle)};
+}
+
+void CDocumentFacade::startPageWithin(int position, float dpi, int width, int height, double largestInches) {
+    const double longerInches = std::max(width, height) / static_cast<double>(dpi);
+    paragraphRules_.scale = longerInches > largestInches ? largestInches / longerInches : 1;
+    startPage(position, scaled(dpi), width, height);
 }
 
 void CDocumentFacade::startPage(int position, float dpi, int width, int height) {

@@ -82,6 +82,9 @@ private:
     /// The resolution at which pixels of `dpi` land on the current page.
     float scaled(float dpi) const { return static_cast<float>(dpi / paragraphRules_.scale); }
     void startDocument(float minParagraphHeight);
+    /// Starts a page whose longer side the format allows to be `largestInches` at the most. A larger page shrinks to
+    /// that size, and all that is put on it with it.
+    void startPageWithin(int position, float dpi, int width, int height, double largestInches);
     void startPage(int position, float dpi, int width, int height);
 
     std::unique_ptr<CDocxWriter> docx_;

@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "base/characters.h"
-#include "base/east_asian.h"
 #include "base/font_tables.h"
+#include "base/known_faces.h"
+#include "base/stand_in_widths.h"
 #include "base/units.h"
 
 namespace lumvex {
@@ -24,59 +25,79 @@ constexpr float kFillerSlack = 20;
 /// Text that begins after a gap joins the column box whose left edge lies at most this far left of it: an indented
 /// first line or a list item stays with its column.
 constexpr int kColumnReachPixels = 100;
-/// The widest that a reader's stand-in font sets a character, in ems, upright and bold. Measured from the broadest
-/// faces that readers here fall back on, DejaVu Sans and Serif, which give a space 0.32 and 0.35, a digit 0.64 and
-/// 0.70, a capital 0.74 and 0.80 and any other letter 0.57 and 0.64 on average, with a margin; an East Asian character
-/// takes a full em. The ranges are of UTF-16 units, in ascending order; a character in none of them is a letter.
-struct StandInWidth {
-    char16_t first;
-    char16_t last;
-    double ems;
-    double boldEms;
-};
-constexpr StandInWidth kStandInWidths[] = {
-    {u' ', u' ', 0.35, 0.35},
-    {u'0', u'9', 0.65, 0.72},
-    {u'A', u'Z', 0.78, 0.85},
-};
-constexpr StandInWidth kStandInLetter{0, 0, 0.62, 0.72};
-constexpr double kEastAsianEms = 1;
+/// A face whose letters the PDF sets narrower than this share of the stand-ins' widths for them is a condensed one. A
+/// reader that lacks it sets the text in a broad face of its own, and how far that carries the line the PDF cannot
+/// tell. Halfway between the narrowest common text face, a Times in bold at 0.74 of the stand-ins, and the widest of
+/// the condensed ones, an Arial Narrow at 0.70.
+constexpr double kCondensedShare = 0.72;
+/// A face is judged on at least so many ems of its letters in a row, about six: on a letter or two alone, as in a
+/// formula, the design of a face weighs more than its width.
+constexpr double kLeastJudgedEms = 3.5;
 
-/// A face whose letters the PDF sets narrower than this share of their stand-in widths is a condensed one. A reader
-/// that lacks it sets the text in a broad face of its own, and how far that carries the line the PDF cannot tell.
-constexpr double kCondensedShare = 0.7;
-
-double standInEms(QChar character, bool bold) {
+double standInEms(const TextSpan& span, QChar character) {
     if (character.isLowSurrogate())
         return 0;  // the pair counts once, by its first half
-    const char16_t unit = character.unicode();
-    if (isEastAsianWide(unit))
-        return kEastAsianEms;
-    const auto* range = std::ranges::find_if(kStandInWidths, [unit](const StandInWidth& r) { return unit <= r.last; });
-    const StandInWidth& width = range != std::end(kStandInWidths) && range->first <= unit ? *range : kStandInLetter;
-    return bold ? width.boldEms : width.ems;
+    const StandInWidth width = standInWidthOf(character.unicode());
+    const double ems = width.emsIn(span.bold);
+    // A reader's monospaced stand-in sets even the narrowest letter on its pitch.
+    return span.generic == GenericFamily::Monospace && width.pitched ? std::max(ems, kStandInPitch) : ems;
 }
 
-/// True when the span is set in a condensed face that readers do not know by its name: the advances that the PDF gives
-/// its letters, spaces aside, come to less than `kCondensedShare` of their stand-in widths.
-bool isInUnknownCondensedFace(const TextSpan& span) {
-    if (fontClassOf(span.fontName, -1) >= 0 || !(span.fontSize > 0))
-        return false;
-    const bool hasCharBoxes = span.charBoxes.size() == span.text.size();
-    double advances = 0;
-    double ems = 0;
-    for (int i = 0; i < span.text.size(); ++i) {
-        // A pair counts once, by its first half, whose box the second repeats.
-        if (hasCharBoxes && (isSpaceU16(span.text[i].unicode()) || span.text[i].isLowSurrogate()))
+/// True when readers know the span's face by its name, or by that of a family that it shares its widths with: they
+/// have it, or a face made to its widths.
+bool isInKnownFace(const TextSpan& span) {
+    return fontClassOf(span.fontName, -1) >= 0 || !knownMetricTwin(span.fontName).isEmpty();
+}
+
+/// True when the row holds a face that readers know by no name and that the PDF sets condensed: the advances that it
+/// gives the face's letters and digits come to less than `kCondensedShare` of the stand-ins' widths for the same
+/// characters, over all of the row's text in that face.
+bool holdsUnknownCondensedFace(const FlowRow& row) {
+    struct Face {
+        const TextSpan* span;  ///< the first span in the face
+        double advances = 0;
+        double ems = 0;  ///< in pixels at the span's size
+    };
+    std::vector<Face> faces;
+    for (const FlowRun& run : row.runs) {
+        const TextSpan& span = run.span;
+        if (isInKnownFace(span) || !(span.fontSize > 0))
             continue;
-        ems += standInEms(span.text[i], span.bold);
-        if (hasCharBoxes)
-            advances += span.charBoxes[i].width();
+        // Without a box for each character, the span is judged whole, where the stand-ins measure all of it.
+        const bool hasCharBoxes = span.charBoxes.size() == span.text.size();
+        double advances = hasCharBoxes ? 0 : span.box.width();
+        double ems = 0;
+        for (int i = 0; i < span.text.size(); ++i) {
+            const QChar character = span.text[i];
+            const bool measured = standInWidthOf(character.unicode()).kind == StandInKind::Measured;
+            // Only letters and digits tell a face's width: the signs differ from face to face whatever their width,
+            // and a glyph that the PDF sets without moving on is a mark, such as a dot of a drawing.
+            if (hasCharBoxes) {
+                if (!measured || !character.isLetterOrNumber() || span.charBoxes[i].width() <= 0)
+                    continue;
+                advances += span.charBoxes[i].width();
+            } else if (!measured && !character.isLowSurrogate()) {
+                ems = 0;
+                break;
+            }
+            ems += standInEms(span, character);
+        }
+        if (!(ems > 0))
+            continue;
+        const auto same = [&span](const Face& face) {
+            return face.span->fontName == span.fontName && face.span->bold == span.bold &&
+                   face.span->italic == span.italic;
+        };
+        auto face = std::ranges::find_if(faces, same);
+        if (face == faces.end())
+            face = faces.insert(faces.end(), Face{&span});
+        face->advances += advances;
+        face->ems += ems * span.fontSize * kTextDpi / kPointsPerInch;
     }
-    if (!hasCharBoxes)
-        advances = span.box.width();
-    const double pixelsPerEm = span.fontSize * kTextDpi / kPointsPerInch;
-    return ems > 0 && advances < kCondensedShare * ems * pixelsPerEm;
+    return std::ranges::any_of(faces, [](const Face& face) {
+        const double pixelsPerEm = face.span->fontSize * kTextDpi / kPointsPerInch;
+        return face.ems >= kLeastJudgedEms * pixelsPerEm && face.advances < kCondensedShare * face.ems;
+    });
 }
 
 }  // namespace
@@ -260,9 +281,9 @@ ParagraphBuilder::ColumnBox& ParagraphBuilder::openColumn(int left, int top) {
 /// run grows to the width that such a font gives its characters, and each tab then takes the text to the next stop
 /// after it, which may lie a column further than on the page. A line that stays within the frame even so gets no
 /// slack, and keeps to the frame when the user types on, centres or right-aligns it. A line in a condensed face that
-/// readers do not know cannot be bounded so, and runs on as far as the page is wide.
+/// readers know by no name cannot be bounded so, and runs on as far as the page is wide.
 int ParagraphBuilder::rightIndentFor(const FlowRow& row, const std::optional<std::vector<int>>& stops) const {
-    if (std::ranges::any_of(row.runs, [](const FlowRun& run) { return isInUnknownCondensedFace(run.span); }))
+    if (holdsUnknownCondensedFace(row))
         return -document_.currentPage->getWidth();
     double end = 0;
     double position = 0;
@@ -273,7 +294,7 @@ int ParagraphBuilder::rightIndentFor(const FlowRow& row, const std::optional<std
             position = nextStopAfter(position, stops);
         double ems = 0;
         for (const QChar character : span.text)
-            ems += standInEms(character, span.bold);
+            ems += standInEms(span, character);
         const double standInWidth = ems * span.fontSize * rules_.scale * kTwipsPerPoint;
         position += std::max(standInWidth, twipsOf(span.box.width()));
         end = std::max(end, twipsOf(span.box.right));

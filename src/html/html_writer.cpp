@@ -14,7 +14,6 @@
 namespace lumvex {
 namespace {
 
-constexpr const char* kPagingFile = "paging.html";
 constexpr const char* kListFrame = "menu";
 constexpr const char* kPageFrame = "content";
 

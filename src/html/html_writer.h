@@ -20,6 +20,8 @@ class CHtmlWriter {
 public:
     /// The frameset, the file of the output folder that a reader opens.
     static constexpr const char* kIndexFile = "index.html";
+    /// The list of the pages written, which the frameset shows beside them.
+    static constexpr const char* kPagingFile = "paging.html";
     /// The folder, inside the output folder, in which the pages look for their backgrounds.
     static constexpr const char* kBackgroundFolder = "bgimg";
     /// Where a page looks for its background, relative to the output folder: "bgimg/bg00003.jpg".

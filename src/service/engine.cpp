@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/file_system.h"
 #include "base/job_state.h"
 #include "base/utf8.h"
 #include "pdf/cmap_table.h"
@@ -107,6 +108,8 @@ bool CConvertEngine::runJob(const ConvertRequest& request, const ConvertOptions&
     // Every output lands in the host's folder, which the job does not create.
     if (const QString folder = QFileInfo(request.outputPath).path(); !QFileInfo(folder).isDir())
         raiseError("no output folder: " + folder);
+    if (!fileNameFits(request.outputPath))
+        raiseError("name too long: " + request.outputPath);
     pageList_ = parsePageList(viewOf(request.pageList), request.pageCount, countPages(document_));
     if (pageList_.empty())
         raiseError("no page list: " + QString::fromUtf8(request.pageList).section(',', 0, 0));

@@ -10,6 +10,7 @@
 #include "html/html_writer.h"
 #include "page/page_block.h"
 #include "pdf/handles.h"
+#include "service/output_changes.h"
 #include "service/page_canvas.h"
 #include "service/page_extraction.h"
 #include "service/request.h"
@@ -47,7 +48,7 @@ private:
     /// `position` is the place of `page` in the page list. Both count from 1.
     bool convertPage(const ConvertRequest& request, int position, int page, const ConvertOptions& options);
     bool endOutput(const ConvertRequest& request);
-    /// Drops what a job has left unsaved, and removes what it has made that no finished page uses.
+    /// Drops what a job has left unsaved, and undoes what it has done to the output folder that no finished page uses.
     void releaseOutput();
 
     // The page drivers, each in a file named after its output.
@@ -86,9 +87,9 @@ private:
     PageCanvas canvas_;
     std::vector<int> pageList_;
     PageBlock sheet_;  ///< the pages that are stacked so far for the next sheet
-    /// What the job has made in the output folder that no finished page uses yet, oldest first: an HTML job that
-    /// finishes no page leaves nothing behind, as a job in any other format does not.
-    std::vector<QString> unusedOutput_;
+    /// What the job has done to its output folder that no finished page uses yet: an HTML job that finishes no page
+    /// leaves the folder as it was, as a job in any other format does not touch its target.
+    OutputChanges outputChanges_;
     CFileStream textFile_;
 };
 

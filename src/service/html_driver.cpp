@@ -25,9 +25,12 @@ bool CConvertEngine::convertPageToHtml(const ConvertRequest& request, int page, 
 
     const QDir folder(request.outputPath);
     if (folder.mkdir(CHtmlWriter::kBackgroundFolder))
-        unusedOutput_.push_back(folder.filePath(CHtmlWriter::kBackgroundFolder));
-    unusedOutput_.push_back(folder.filePath(CHtmlWriter::backgroundPath(page)));
-    canvas_.writeJpeg(unusedOutput_.back());
+        outputChanges_.made(folder.filePath(CHtmlWriter::kBackgroundFolder));
+    const QString background = folder.filePath(CHtmlWriter::backgroundPath(page));
+    if (!outputChanges_.setAside(background))
+        return false;
+    outputChanges_.made(background);
+    canvas_.writeJpeg(background);
     reportCleaned(options.regionText);
 
     const QList<WebLink> links = options.noLinks ? QList<WebLink>() : loadWebLinks(data.page, kHtmlDpi);
@@ -40,7 +43,7 @@ bool CConvertEngine::convertPageToHtml(const ConvertRequest& request, int page, 
     }
     if (isCancelled() || !html_.endPage(page, request.outputPath))
         return false;
-    unusedOutput_.clear();
+    outputChanges_.keep();
     return true;
 }
 

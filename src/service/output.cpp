@@ -16,15 +16,21 @@ bool CConvertEngine::beginOutput(const ConvertRequest& request, const ConvertOpt
         case Docx: facade_.createDocx(count); return true;
         case Pptx: facade_.createPptx(count); return true;
         case Xlsx: facade_.createXlsx(request.outputPath, count, options.sheetPerPage); return true;
-        case Html:
+        case Html: {
             if (QDir().mkdir(request.outputPath)) {
-                unusedOutput_.push_back(request.outputPath);
+                outputChanges_.made(request.outputPath);
             } else if (!QFileInfo(request.outputPath).isDir()) {
                 printError("cannot create folder " + request.outputPath);
                 return false;
             }
-            unusedOutput_.push_back(QDir(request.outputPath).filePath(CHtmlWriter::kIndexFile));
+            // The index replaces an earlier job's, whose list of pages the writer deletes.
+            const QDir folder(request.outputPath);
+            const QString index = folder.filePath(CHtmlWriter::kIndexFile);
+            if (!outputChanges_.setAside(index) || !outputChanges_.setAside(folder.filePath(CHtmlWriter::kPagingFile)))
+                return false;
+            outputChanges_.made(index);
             return html_.writeIndex(request.outputPath, pageList_.front());
+        }
         case Epub:
             if (!epub_.create(count, !options.noCover, options.coverPath))
                 return false;
@@ -66,9 +72,7 @@ void CConvertEngine::releaseOutput() {
     epub_.discard();
     sheet_ = {};
     textFile_.close();
-    for (auto made = unusedOutput_.rbegin(); made != unusedOutput_.rend(); ++made)
-        QFileInfo(*made).isDir() ? QDir().rmdir(*made) : QFile::remove(*made);
-    unusedOutput_.clear();
+    outputChanges_.undo();
 }
 
 }  // namespace lumvex

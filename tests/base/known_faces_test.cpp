@@ -40,5 +40,26 @@ TEST(KnownFaces, NameAnotherCommonFaceOnlyWhereItsWidthsComeCloser) {
     EXPECT_EQ(knownCommonFamily(u"Foo"), nullptr);
 }
 
+TEST(KnownFaces, KnowTheTwinsOfTheWidthTablesFamiliesByTheLongestName) {
+    const std::pair<QStringView, QString> cases[] = {
+        {u"NimbusRomNo9L", "Times New Roman"},
+        {u"TeXGyreTermes", "Times New Roman"},
+        {u"Times", "Times New Roman"},
+        {u"NimbusSanL", "Arial"},
+        {u"Nimbus Sans Narrow", "Arial Narrow"},
+        {u"LiberationSansNarrow", "Arial Narrow"},
+        {u"LiberationSans", "Arial"},
+        {u"TeXGyreHerosCn", "Arial Narrow"},
+        {u"NimbusMonoPS", "Courier New"},
+        {u"Carlito", "Calibri"},
+        {u"URWPalladioL", "Palatino Linotype"},
+        {u"CMR10", ""},
+        {u"DejaVuSans", ""},
+        {u"", ""},
+    };
+    for (const auto& [family, twin] : cases)
+        EXPECT_EQ(knownMetricTwin(family), twin) << family.toString().toStdString();
+}
+
 }  // namespace
 }  // namespace lumvex

@@ -189,9 +189,9 @@ Strings rightIndentsOf(const Archive& docx) {
 
 TEST_F(Facade, LetsALineRunPastItsRightEdgeAsFarAsABroadFontWouldSetIt) {
     startDocx();
-    TextSpan bold = spanOf("AB", {2300, 200, 2350, 250});
+    TextSpan bold = spanOf("HH", {2300, 200, 2350, 250});
     bold.bold = true;
-    const QList<TextLine> page{lineOf("within", {0, 0, 100, 50}), lineOf("abcdefghij", {2250, 50, 2450, 100}),
+    const QList<TextLine> page{lineOf("within", {0, 0, 100, 50}), lineOf("aaaaaaaaaa", {2250, 50, 2450, 100}),
                                lineOf({bold, spanOf(QString::fromUtf16(u"\u4e2d\u6587"), {2380, 200, 2420, 250})}),
                                lineOf("ab", {2300, 260, 2600, 300})};
     addText(page, 0, 3508, true);
@@ -201,18 +201,18 @@ TEST_F(Facade, LetsALineRunPastItsRightEdgeAsFarAsABroadFontWouldSetIt) {
     const Archive docx = saveDocx();
 
     // The first paragraph holds the text box, 2,880 twips wide, whose two paragraphs follow it; its alphabet, 2,400
-    // twips wide, grows to 26 letters of 124 twips in 10 points. On the page of 11,904 twips: ten letters grow from 960
-    // twips to 1,240 after 10,560; two bold capitals after 11,040 grow by 100 twips to 11,380, the tabs after them run
-    // on to the default stop at 11,520, and two East Asian characters an em each end at 11,920; a line spaced wider
-    // than any stand-in would set it ends at 12,480. No spacer gets any slack.
-    EXPECT_EQ(rightIndentsOf(docx), (Strings{"", "", "-344", "-136", "", "-16", "", "-576"}));
+    // twips wide, grows to 15.17 em, 3,034 twips in 10 points. On the page of 11,904 twips: ten letters "a" of 0.62 em
+    // grow from 960 twips to 1,240 after 10,800; two bold capitals "H" of 0.95 em after 11,040 grow by 140 twips to
+    // 11,420, the tabs after them run on to the default stop at 11,544, and two East Asian characters an em each end
+    // at 11,944; a line spaced wider than any stand-in would set it ends at 12,480. No spacer gets any slack.
+    EXPECT_EQ(rightIndentsOf(docx), (Strings{"", "", "-154", "-136", "", "-40", "", "-576"}));
 }
 
 TEST_F(Facade, LetsALineRunOnAsFarAsAStandInFontCarriesItsTabsToTheNextStops) {
     // Each line starts at a stop of its own: "b" at 1,200 twips and "c" at 11,040. Set in the stand-in widths, the ten
     // letters before the first stop reach 1,240, so its tab runs on to the second stop; the tab after them runs on to
-    // the default stop at 12,288, and "ab" ends 632 twips past the page.
-    const QList<TextLine> columns{lineOf("abcdefghij", {0, 0, 200, 50}), lineOf("abcdefghij", {250, 0, 450, 50}),
+    // the default stop at 12,288, and "ab", 1.27 em wide, ends 638 twips past the page.
+    const QList<TextLine> columns{lineOf("aaaaaaaaaa", {0, 0, 200, 50}), lineOf("aaaaaaaaaa", {250, 0, 450, 50}),
                                   lineOf("ab", {2300, 0, 2340, 50})};
     const QList<GridCell> row{
         {.column = 0, .lineIndex = 0}, {.column = 1, .lineIndex = 1}, {.column = 2, .lineIndex = 2}};
@@ -221,7 +221,7 @@ TEST_F(Facade, LetsALineRunOnAsFarAsAStandInFontCarriesItsTabsToTheNextStops) {
     EXPECT_TRUE(facade.addFlowText(columns, row, {0, 0, 2480, 3508}, true));
     const Archive docx = saveDocx();
     EXPECT_EQ(tabStopsOf(docx), (Strings{"1200", "11040"}));
-    EXPECT_EQ(rightIndentsOf(docx), (Strings{"-632"}));
+    EXPECT_EQ(rightIndentsOf(docx), (Strings{"-638"}));
 }
 
 TEST_F(Facade, LetsALineInACondensedFaceThatReadersLackRunOnAsFarAsThePageIsWide) {
@@ -245,6 +245,54 @@ TEST_F(Facade, LetsALineInACondensedFaceThatReadersLackRunOnAsFarAsThePageIsWide
     // A face that readers know by name, or one that the PDF sets nearly as broad as the stand-ins, is bounded; the
     // others may run on as far as the page is wide, however their spaces spread them.
     EXPECT_EQ(rightIndentsOf(docx), (Strings{"-11904", "", "", "-11904"}));
+}
+
+/// A span in 10 points at `left` whose characters the PDF advances by `ems` each, in the order of its text.
+TextSpan spanSetIn(const QString& font, const QString& text, const std::vector<double>& ems, int left, int top) {
+    constexpr double kPixelsPerEm = 10 * kDpi / 72;
+    TextSpan span = spanOf(text, {left, top, left + 1, top + 50});
+    span.fontName = font;
+    double right = left;
+    for (int i = 0; i < text.size(); ++i) {
+        const double advance = ems[i % ems.size()] * kPixelsPerEm;
+        span.charBoxes[i] = {static_cast<int>(std::lround(right)), top, static_cast<int>(std::lround(right + advance)),
+                             top + 50};
+        right += advance;
+    }
+    span.box.right = static_cast<int>(std::lround(right));
+    return span;
+}
+
+TEST_F(Facade, GivesThePagesWidthOnlyToFacesThatThePdfSetsCondensed) {
+    // A Times sets "illicit" at 0.28 em a letter but for the "c", 0.44; the stand-ins at 0.32 to 0.57, 0.82 of them.
+    const std::vector<double> times{0.278, 0.278, 0.278, 0.278, 0.444, 0.278, 0.278};
+    const std::vector<double> timesBold{0.222, 0.222, 0.222, 0.222, 0.355, 0.222, 0.222};
+    // An Arial Narrow sets "narrow face" at about 0.65 of the stand-ins.
+    const std::vector<double> narrow{0.4, 0.4, 0.26, 0.26, 0.4, 0.56, 0.21, 0.23, 0.4, 0.37, 0.4};
+    const QList<TextLine> lines{
+        lineOf({spanSetIn("F1", "illicitillicit", times, 0, 0)}),
+        // A twin of a family that readers know, however narrow.
+        lineOf({spanSetIn("NimbusRomNo9L", "illicitillicit", timesBold, 0, 50)}),
+        lineOf({spanSetIn("F2", "narrow face", narrow, 0, 100)}),
+        // Marks that the PDF sets without moving on, a leader of dots, and one narrow letter of a formula.
+        lineOf({spanSetIn("Unnamed-T3", "bbbbbbbb", {0}, 0, 150)}),
+        lineOf({spanSetIn("F3", "............", {0.15}, 0, 200)}),
+        lineOf(
+            {spanSetIn("CMMI10", "b", {0.43}, 0, 250), spanSetIn("CMR10", " = 1", {0.28, 0.78, 0.28, 0.5}, 18, 250)}),
+    };
+
+    startDocx();
+    addText(lines, 0, 3508, true);
+    EXPECT_EQ(rightIndentsOf(saveDocx()), (Strings{"", "", "-11904", "", "", ""}));
+}
+
+TEST_F(Facade, BoundsALineOfSignsByTheWidestThatTheStandInsSetThem) {
+    // Twenty dingbats that the PDF sets half an em apart, as a page in a face of its own may map its letters, take
+    // 2,000 twips after 9,888; the stand-ins set such signs up to 0.9 em, and the line may reach 13,488.
+    const QString signs(20, QChar(0x2714));
+    startDocx();
+    addText({lineOf({spanSetIn("F15", signs, {0.5}, 2060, 0)})}, 0, 3508, true);
+    EXPECT_EQ(rightIndentsOf(saveDocx()), Strings{"-1584"});
 }
 
 TEST_F(Facade, MeasuresTheTextOfAFrameFromItsCorner) {

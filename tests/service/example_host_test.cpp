@@ -13,11 +13,11 @@ namespace {
 
 class ExampleHost : public testing::Test {
 protected:
-    void start(int pageCount, const QStringList& arguments) {
+    void start(int pageCount, const QStringList& arguments, const QString& input = "a.pdf") {
         PdfBuilder pdf;
         for (int i = 0; i < pageCount; ++i)
             pdf.addPage({showText(20, 100, "text") + fillRect(0, 0, 300, 190)});
-        folder_.write("a.pdf", pdf.bytes());
+        folder_.write(input, pdf.bytes());
         host_.setWorkingDirectory(folder_.path());
         host_.start(EXAMPLE_HOST, arguments);
     }
@@ -42,7 +42,20 @@ TEST_F(ExampleHost, PrintsThePathOfItsOutputAndNothingElse) {
     EXPECT_THAT(folder_.files(), testing::Not(testing::Contains("new/folder/a/page00001.html")));
 }
 
+TEST_F(ExampleHost, PrintsWhatTheLibraryWroteForANameWithoutAStem) {
+    for (const QString input : {".pdf", "..pdf", "..."}) {
+        for (const auto& [format, output] :
+             {std::pair("docx", "out/document.docx"), {"html", "out/document/index.html"}}) {
+            start(1, {"./" + input, "--to", format, "--out", "out"}, input);
+            EXPECT_EQ(outcome(), std::tuple(0, output + std::string("\n"), "")) << input.toStdString();
+            EXPECT_TRUE(QFileInfo(folder_.path(output)).isFile()) << output;
+        }
+    }
+}
+
 TEST_F(ExampleHost, SaysInOneLineWhyItHasFailed) {
+    // The longest input that the file system allows, whose document would need one byte more.
+    const QString kLongest = QString(251, 'y') + ".pdf";
     const struct {
         QStringList arguments;
         int status;
@@ -55,9 +68,10 @@ TEST_F(ExampleHost, SaysInOneLineWhyItHasFailed) {
         {{"a.pdf", "--to", "docx", "--pages", "1,3"}, 1, "1,3"},
         {{"a.pdf", "--to", "docx", "--out", "a.pdf/below"}, 1, "cannot create a.pdf/below"},
         {{"a.pdf", "--to", "docx", "--out", "/proc"}, 1, "cannot write to /proc"},
+        {{kLongest, "--to", "docx"}, 1, "cannot write \\./y+\\.docx: the name is too long"},
     };
     for (const auto& c : cases) {
-        start(2, c.arguments);
+        start(2, c.arguments, c.arguments.front() == kLongest ? kLongest : "a.pdf");
         EXPECT_THAT(
             outcome(),
             testing::FieldsAre(c.status, "", testing::MatchesRegex("lumvex-convert: [^\n]*" + c.reason + "[^\n]*\n")));

@@ -136,6 +136,24 @@ TEST_F(ExportedTable, NamesEachOutputAfterTheInput) {
     }
 }
 
+TEST_F(ExportedTable, WritesANameAsLongAsItsFolderAllowsAndNoLonger) {
+    // 250 bytes in two-byte letters, which the longest of the extensions takes to the most that a name may have.
+    const QString stem = QString(125, QChar(0xFC));
+    const std::string path = write(stem + ".pdf", numberedPages(1));
+    for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB, LUMVEX_HTML})
+        EXPECT_EQ(convert(type, path, 1), LUMVEX_DONE) << type;
+    const std::string name = stem.toStdString();
+    EXPECT_EQ(output_.files(),
+              (Strings{name + ".docx", name + ".epub", name + ".pptx", name + ".xlsx", name + "/bgimg/bg00001.jpg",
+                       name + "/index.html", name + "/page00001.html", name + "/paging.html"}));
+
+    ASSERT_TRUE(QDir(output_.path()).removeRecursively() && QDir().mkpath(output_.path()));
+    const std::string longer = write(stem + "y.pdf", numberedPages(1));
+    for (const unsigned type : {LUMVEX_DOCX, LUMVEX_XLSX, LUMVEX_PPTX, LUMVEX_EPUB})
+        EXPECT_EQ(convert(type, longer, 1), LUMVEX_FAILED) << type;
+    EXPECT_THAT(output_.files(), IsEmpty());
+}
+
 TEST_F(ExportedTable, ConvertsTheListedPagesAfterJobsThatFailed) {
     const std::string path = write("a.pdf", numberedPages(4));
     EXPECT_EQ(convert(LUMVEX_DOCX, path + ".missing", 4), LUMVEX_CANNOT_OPEN);
@@ -169,6 +187,25 @@ TEST_F(ExportedTable, LeavesNothingOfAnHtmlJobThatFinishedNoPage) {
     ASSERT_TRUE(QDir().rmdir(folder + "/page00001.html") && QDir().mkpath(folder + "/page00002.html"));
     EXPECT_EQ(convert(LUMVEX_HTML, path, 2), LUMVEX_FAILED);
     EXPECT_THAT(output_.files(), ElementsAre("a/bgimg/bg00001.jpg", "a/index.html", "a/page00001.html"));
+}
+
+TEST_F(ExportedTable, LeavesWhatAnHtmlJobThatFinishedNoPageFoundAsItFoundIt) {
+    const std::string path = write("a.pdf", numberedPages(2));
+    ASSERT_EQ(convert(LUMVEX_HTML, path, 2), LUMVEX_DONE);
+    const Strings earlier{"a/bgimg/bg00001.jpg", "a/bgimg/bg00002.jpg", "a/index.html",
+                          "a/page00001.html",    "a/page00002.html",    "a/paging.html"};
+    ASSERT_EQ(output_.files(), earlier);
+    // Each file that the next job would replace says which it is; the page that it writes cannot be written.
+    for (const char* name : {"a/bgimg/bg00002.jpg", "a/index.html", "a/paging.html"})
+        output_.write(name, name);
+    ASSERT_TRUE(QFile::remove(output_.path("a/page00002.html")) && QDir().mkpath(output_.path("a/page00002.html")));
+
+    EXPECT_EQ(convert(LUMVEX_HTML, path, 2, "2"), LUMVEX_FAILED);
+    Strings found = earlier;
+    found.erase(std::ranges::find(found, "a/page00002.html"));
+    EXPECT_EQ(output_.files(), found);
+    for (const char* name : {"a/bgimg/bg00002.jpg", "a/index.html", "a/paging.html"})
+        EXPECT_EQ(readFile(output_.path(name)), name);
 }
 
 TEST_F(ExportedTable, AnswersBadArgumentsWithItsFailureResults) {
