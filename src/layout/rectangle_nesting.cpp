@@ -283,6 +283,8 @@ bool overlapsLeaveAHole(const std::vector<Ranked>& rectangles, bool evenOdd, int
 
 std::optional<std::vector<std::size_t>> outerRectangles(const std::vector<WoundRectangle>& rectangles, bool evenOdd,
                                                         float tolerance) {
+    if (rectangles.size() < 2)
+        return std::vector<std::size_t>(rectangles.size(), 0);
     std::vector<float> xs;
     std::vector<float> ys;
     for (const WoundRectangle& rectangle : rectangles) {
