@@ -279,6 +279,22 @@ bool overlapsLeaveAHole(const std::vector<Ranked>& rectangles, bool evenOdd, int
     return false;
 }
 
+/// Whether the rectangles stand apart along an axis, as the bars of a hatching do: each starts after all those before
+/// it have ended. Then none touches another.
+bool standApart(const std::vector<Ranked>& rectangles, int Ranked::*start, int Ranked::*end) {
+    std::vector<std::pair<int, int>> spans;
+    for (const Ranked& rectangle : rectangles)
+        spans.emplace_back(rectangle.*start, rectangle.*end);
+    std::ranges::sort(spans);
+    stepsTaken += spans.size();
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].first <= spans[i - 1].second)
+            return false;
+        spans[i].second = std::max(spans[i].second, spans[i - 1].second);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::size_t>> outerRectangles(const std::vector<WoundRectangle>& rectangles, bool evenOdd,
@@ -303,6 +319,13 @@ std::optional<std::vector<std::size_t>> outerRectangles(const std::vector<WoundR
         ranked.push_back({index, columns.of(box.x0), rows.of(box.y0), columns.of(box.x1), rows.of(box.y1),
                           rectangle.turn, shapeOf(box)});
     }
+    std::vector<std::size_t> outer;
+    if (standApart(ranked, &Ranked::x0, &Ranked::x1) || standApart(ranked, &Ranked::y0, &Ranked::y1)) {
+        for (std::size_t index = 0; index < rectangles.size(); ++index)
+            outer.push_back(index);
+        return outer;
+    }
+
     // A container comes before what it contains, and of equal rectangles the first comes first.
     std::ranges::sort(ranked, {}, [](const Ranked& r) { return std::tuple(r.x0, r.y0, -r.x1, -r.y1, r.index); });
     stepsTaken += ranked.size();
@@ -337,7 +360,6 @@ std::optional<std::vector<std::size_t>> outerRectangles(const std::vector<WoundR
 
     if (isCancelled() || ((evenOdd || turnsDiffer) && overlapsLeaveAHole(distinct, evenOdd, rows.count())))
         return std::nullopt;
-    std::vector<std::size_t> outer;
     for (std::size_t index = 0; index < rectangles.size(); ++index) {
         if (!isInner[index])
             outer.push_back(index);

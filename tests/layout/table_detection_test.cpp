@@ -295,7 +295,7 @@ TEST(TableDetection, FindsTheCellsOfAGridOfCrossingBarsUnderEitherRule) {
     }
 }
 
-TEST(TableDetection, LooksAtRectanglesOfAFillInAboutAsManyStepsHoweverTheyLie) {
+TEST(TableDetection, LooksAtTheRectanglesOfAFillInAboutNLogNStepsHoweverTheyLie) {
     // Each layout is one fill of 2,000 rectangles.
     const auto fillOf = [](auto rectangle, const char* paint = "f") {
         std::string drawing;
@@ -309,6 +309,7 @@ TEST(TableDetection, LooksAtRectanglesOfAFillInAboutAsManyStepsHoweverTheyLie) {
         std::size_t rectangles;
     } cases[] = {
         {"bars side by side", fillOf([](int i) { return fillRect(50 + i * 0.25, 50, 0.125, 500); }), 2000},
+        {"bars that touch", fillOf([](int i) { return fillRect(50 + i * 0.25, 50, 0.25, 500); }), 2000},
         {"stacked bars", fillOf([](int i) { return fillRect(50, 50 + i * 0.25, 500, 0.125); }), 2000},
         {"equal squares", fillOf([](int) { return fillRect(100, 100, 50, 50); }), 1},
         {"squares that overlap all others", fillOf([](int i) { return fillRect(50 + i * 0.05, 50, 300, 300); }), 2000},
@@ -323,15 +324,15 @@ TEST(TableDetection, LooksAtRectanglesOfAFillInAboutAsManyStepsHoweverTheyLie) {
              "f*"),
          2000},
     };
-    std::size_t sideBySide = 0;
+    // 2,000 log² 2,000 is about 242,000.
+    constexpr std::size_t kMostSteps = 500'000;
     for (const auto& [layout, drawing, rectangles] : cases) {
         const RecordedPage page(drawing, false);
         const std::size_t before = nestingStepsForTest();
         EXPECT_EQ(rectanglesOf(page.list.nodes.at(0)).size(), rectangles) << layout;
         const std::size_t steps = nestingStepsForTest() - before;
-        sideBySide = sideBySide > 0 ? sideBySide : steps;
         EXPECT_GT(steps, 0) << layout;
-        EXPECT_LT(steps, sideBySide * 2) << layout;
+        EXPECT_LT(steps, kMostSteps) << layout;
     }
 }
 
