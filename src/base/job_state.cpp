@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<bool> cancelFlag;
 std::atomic<int> readsToCome;  // 0: no request is to come
+std::atomic<int> readsOfRequest;
 std::atomic<float> progress;
 std::atomic<ProgressWindow> currentWindow{ProgressWindow{}};
 
@@ -19,6 +20,8 @@ QString workDirPath;
 
 bool isCancelled() {
     const bool cancelled = cancelFlag;
+    if (cancelled)
+        readsOfRequest.fetch_add(1, std::memory_order_relaxed);
     if (readsToCome.load(std::memory_order_relaxed) > 0 && --readsToCome == 0)
         cancelFlag = true;
     return cancelled;
@@ -26,16 +29,22 @@ bool isCancelled() {
 
 void setCancelled(bool cancelled) {
     readsToCome = 0;
+    readsOfRequest = 0;
     cancelFlag = cancelled;
 }
 
 void cancelAfterReadsForTest(int reads) {
     readsToCome = std::max(reads, 0);
+    readsOfRequest = 0;
     cancelFlag = reads <= 0;
 }
 
 int readsBeforeCancelForTest() {
     return readsToCome;
+}
+
+int readsOfTheRequestForTest() {
+    return readsOfRequest;
 }
 
 float jobProgress() {

@@ -30,6 +30,9 @@ void setCancelled(bool cancelled);
 void cancelAfterReadsForTest(int reads);
 /// The reads still to come before the request of `cancelAfterReadsForTest`; 0 once it has come.
 int readsBeforeCancelForTest();
+/// The reads that have found the request to stop since it was last set or taken back: a step that stops at once reads
+/// it once.
+int readsOfTheRequestForTest();
 
 /// The job's progress in percent.
 float jobProgress();

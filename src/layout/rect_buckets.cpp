@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kMaxCells = 1 << 18;
 
+thread_local size_t siftSteps = 0;
+
 /// Non-decreasing in `at`, so that boxes that overlap along the axis share a cell of it.
 int cellAlong(float at, float start, double length, int count) {
     if (count == 1)
@@ -75,6 +77,14 @@ void RectBuckets::fileUnder(int id, const Span& cells, const Span& except) {
                 row[x].push_back(id);
         }
     }
+}
+
+void RectBuckets::countSifted(size_t steps) {
+    siftSteps += steps;
+}
+
+size_t siftStepsForTest() {
+    return siftSteps;
 }
 
 }  // namespace lumvex

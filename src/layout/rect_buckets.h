@@ -28,12 +28,17 @@ public:
     void sift(const fz_rect& box, Keep keep) {
         const Span span = spanOf(box);
         for (int y = span.y0; y <= span.y1; ++y) {
-            for (int x = span.x0; x <= span.x1; ++x)
-                std::erase_if(cells_[static_cast<size_t>(y) * columns_ + x], [&](int id) { return !keep(id); });
+            for (int x = span.x0; x <= span.x1; ++x) {
+                std::vector<int>& cell = cells_[static_cast<size_t>(y) * columns_ + x];
+                countSifted(cell.size() + 1);
+                std::erase_if(cell, [&](int id) { return !keep(id); });
+            }
         }
     }
 
 private:
+    static void countSifted(size_t steps);
+
     /// Columns and rows, both ends included; empty when x0 > x1.
     struct Span {
         int x0 = 0;
@@ -55,5 +60,9 @@ private:
     std::vector<std::vector<int>> cells_;
     std::vector<Span> filed_;  ///< by id
 };
+
+/// A seam for tests, which compare the work of two searches: the cells and ids that `RectBuckets::sift` has met on this
+/// thread so far.
+size_t siftStepsForTest();
 
 }  // namespace lumvex

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
 #include "base/job_state.h"
-#include "layout/rect_buckets.h"
+#include "layout/rectangle_nesting.h"
 
 namespace lumvex {
 namespace {
@@ -22,14 +21,8 @@ bool isAt(const fz_point& a, const fz_point& b) {
     return isAt(a.x, b.x) && isAt(a.y, b.y);
 }
 
-/// An axis-parallel rectangle of a fill, and the way its corners go round.
-struct Rectangle {
-    fz_rect box = fz_empty_rect;
-    int turn = 0;  ///< the sign of its area as its corners go round: rectangles of one sign wind the same way
-};
-
 /// The rectangle of four corners that go once round it, its sides across and down by turns.
-std::optional<Rectangle> rectangleOfCorners(const std::vector<fz_point>& corners) {
+std::optional<WoundRectangle> rectangleOfCorners(const std::vector<fz_point>& corners) {
     if (corners.size() != 4)
         return std::nullopt;
     const auto goesRound = [&](bool startsAcross) {
@@ -44,7 +37,7 @@ std::optional<Rectangle> rectangleOfCorners(const std::vector<fz_point>& corners
     };
     if (!goesRound(true) && !goesRound(false))
         return std::nullopt;
-    Rectangle rectangle;
+    WoundRectangle rectangle;
     double twiceArea = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const fz_point& from = corners[i];
@@ -56,129 +49,17 @@ std::optional<Rectangle> rectangleOfCorners(const std::vector<fz_point>& corners
     return rectangle;
 }
 
-bool contains(const fz_rect& outer, const fz_rect& inner) {
-    return outer.x0 <= inner.x0 + kCornerTolerance && outer.y0 <= inner.y0 + kCornerTolerance &&
-           inner.x1 <= outer.x1 + kCornerTolerance && inner.y1 <= outer.y1 + kCornerTolerance;
-}
-
-/// Whether two rectangles share more than a side.
-bool overlap(const fz_rect& a, const fz_rect& b) {
-    return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > kCornerTolerance &&
-           std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kCornerTolerance;
-}
-
-/// The middle one of the finite `values`, which it reorders, or `otherwise` when there is none.
-float median(std::vector<float>& values, float otherwise) {
-    std::erase_if(values, [](float value) { return !std::isfinite(value); });
-    if (values.empty())
-        return otherwise;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
-
-/// The rectangles that may touch each rectangle of a fill. Bars of a pattern or a table are thin and long, and lie
-/// side by side or one above another; the grid is laid out in units of the typical bar's width and height, so that a
-/// bar meets only its few neighbours however the bars stand.
-class Neighbours {
-public:
-    explicit Neighbours(const std::vector<Rectangle>& rectangles)
-        : unit_(typicalSize(rectangles)), buckets_(areaOf(rectangles), rectangles.size()) {
-        for (std::size_t id = 0; id < rectangles.size(); ++id)
-            buckets_.file(static_cast<int>(id), inUnits(rectangles[id].box));
-        lastMet_.assign(rectangles.size(), kNone);
-    }
-
-    /// Calls `meet(id)` once for each rectangle that may touch `box`, the one of rectangle `of` with some tolerance,
-    /// and for others, but not for `of` itself.
-    template <typename Meet>
-    void forEachNear(std::size_t of, const fz_rect& box, Meet meet) {
-        buckets_.sift(inUnits(fz_expand_rect(box, kCornerTolerance)), [&](int id) {
-            const auto other = static_cast<std::size_t>(id);
-            if (other != of && lastMet_[other] != of) {
-                lastMet_[other] = of;
-                meet(other);
-            }
-            return true;
-        });
-    }
-
-private:
-    static constexpr std::size_t kNone = SIZE_MAX;
-
-    static fz_point typicalSize(const std::vector<Rectangle>& rectangles) {
-        std::vector<float> widths;
-        std::vector<float> heights;
-        for (const Rectangle& rectangle : rectangles) {
-            widths.push_back(rectangle.box.x1 - rectangle.box.x0);
-            heights.push_back(rectangle.box.y1 - rectangle.box.y0);
-        }
-        constexpr float kNoSize = 1;
-        return {std::max(median(widths, kNoSize), kCornerTolerance),
-                std::max(median(heights, kNoSize), kCornerTolerance)};
-    }
-
-    fz_rect areaOf(const std::vector<Rectangle>& rectangles) const {
-        fz_rect area = fz_empty_rect;
-        for (const Rectangle& rectangle : rectangles)
-            area = fz_union_rect(area, inUnits(rectangle.box));
-        return area;
-    }
-
-    fz_rect inUnits(const fz_rect& box) const {
-        return {box.x0 / unit_.x, box.y0 / unit_.y, box.x1 / unit_.x, box.y1 / unit_.y};
-    }
-
-    fz_point unit_;
-    RectBuckets buckets_;
-    std::vector<std::size_t> lastMet_;  ///< by rectangle, the last one whose neighbours it was found among
-};
-
-/// The boxes of `rectangles` without those that lie within another one that winds the same way: under the non-zero
-/// rule such a rectangle paints ink that is there already. Nothing when there is a hole: where two rectangles that
-/// wind apart or fill under the even-odd rule overlap, in part or one within the other. Of two equal rectangles the
-/// first stays.
-std::optional<std::vector<fz_rect>> withoutInnerRectangles(const std::vector<Rectangle>& rectangles, bool evenOdd) {
-    Neighbours neighbours(rectangles);
-    std::vector<bool> isInner(rectangles.size(), false);
-    for (std::size_t outer = 0; outer < rectangles.size(); ++outer) {
-        if (isCancelled())
-            return std::nullopt;
-        const fz_rect& box = rectangles[outer].box;
-        bool hasHole = false;
-        neighbours.forEachNear(outer, box, [&](std::size_t inner) {
-            const Rectangle& other = rectangles[inner];
-            const bool overlapIsHole = evenOdd || other.turn != rectangles[outer].turn;
-            if (contains(box, other.box)) {
-                hasHole = hasHole || overlapIsHole;
-                const bool isEqual = contains(other.box, box);
-                isInner[inner] = isInner[inner] || !isEqual || inner > outer;
-            } else {
-                hasHole = hasHole || (overlapIsHole && overlap(box, other.box));
-            }
-        });
-        if (hasHole)
-            return std::nullopt;
-    }
-    std::vector<fz_rect> boxes;
-    for (std::size_t i = 0; i < rectangles.size(); ++i) {
-        if (!isInner[i])
-            boxes.push_back(rectangles[i].box);
-    }
-    return boxes;
-}
-
 }  // namespace
 
 std::vector<fz_rect> rectanglesOf(const fz_display_node& fill) {
     using enum PathItem::Kind;
-    std::vector<Rectangle> rectangles;
+    std::vector<WoundRectangle> rectangles;
     std::vector<fz_point> corners;
     // A subpath ends at a close or at the next move; one that comes back to its start has its first corner twice.
     const auto endSubpath = [&] {
         if (corners.size() > 1 && isAt(corners.front(), corners.back()))
             corners.pop_back();
-        const std::optional<Rectangle> rectangle = corners.empty() ? std::nullopt : rectangleOfCorners(corners);
+        const std::optional<WoundRectangle> rectangle = corners.empty() ? std::nullopt : rectangleOfCorners(corners);
         if (rectangle)
             rectangles.push_back(*rectangle);
         const bool isRectangle = rectangle || corners.empty();
@@ -200,7 +81,11 @@ std::vector<fz_rect> rectanglesOf(const fz_display_node& fill) {
     }
     if (!endSubpath())
         return {};
-    return withoutInnerRectangles(rectangles, fill.evenOdd).value_or(std::vector<fz_rect>{});
+    const std::optional<std::vector<std::size_t>> outer = outerRectangles(rectangles, fill.evenOdd, kCornerTolerance);
+    std::vector<fz_rect> boxes;
+    for (const std::size_t index : outer.value_or(std::vector<std::size_t>{}))
+        boxes.push_back(rectangles[index].box);
+    return boxes;
 }
 
 std::map<int, std::vector<fz_rect>> fillsToSplit(const fz_marked_display_list& list) {

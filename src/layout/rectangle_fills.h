@@ -11,7 +11,7 @@ namespace lumvex {
 /// The rectangles of a fill path that draws nothing else, each an axis-parallel box in the list's space. A rectangle
 /// that lies within another one winding the same way adds no ink under the non-zero rule, and is left out. Empty for
 /// every other path, and for one with a hole: two rectangles that overlap, in part or one within the other, under the
-/// even-odd rule or winding opposite ways.
+/// even-odd rule or winding opposite ways, unless they are a lying and an upright rule that cross.
 std::vector<fz_rect> rectanglesOf(const fz_display_node& fill);
 
 /// The fills of a page's list that table detection takes apart, by their `seq`, with their rectangles. Every piece

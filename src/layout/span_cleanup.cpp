@@ -9,6 +9,8 @@
 namespace lumvex {
 namespace {
 
+thread_local std::size_t stepsTaken = 0;
+
 // In pixels.
 constexpr int kSameRow = 9;         // spans whose tops or bottoms are this close stand on one row
 constexpr int kSlightOverlap = 11;  // on one row, an overlap up to this is tight spacing, not a second print
@@ -117,6 +119,104 @@ void resolveLinePair(TextLine& earlier, TextLine& later) {
     }
 }
 
+/// Where a line's live spans may reach, and one pixel more across, since trimming may leave a box one pixel inside out.
+/// Up and down it is where the line started: settling never makes a span taller. Across a span grows when it takes
+/// in one that it overlaps, so the reach follows the spans.
+struct Reach {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+
+    bool isEmpty() const { return left > right; }
+    bool meets(const Reach& other) const {
+        return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    }
+    Reach united(const Reach& other) const {
+        if (isEmpty())
+            return other;
+        if (other.isEmpty())
+            return *this;
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+};
+
+/// The lines after the one being settled whose spans may still meet it, in a tree over their order that keeps where
+/// each part of the list may reach, so that the next of them to meet a line is found in about log N steps.
+class LaterLines {
+public:
+    explicit LaterLines(const QList<TextLine>& lines) : lines_(lines) {
+        while (leaves_ < lines.size())
+            leaves_ *= 2;
+        tree_.resize(2 * static_cast<std::size_t>(leaves_));
+        extents_.resize(static_cast<std::size_t>(lines.size()));
+        taken_.assign(static_cast<std::size_t>(lines.size()), false);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines[i].spans.isEmpty()) {
+                const PixelBox extent = boundingBox(lines[i].spans);
+                extents_[i] = {extent.left, extent.top, extent.right, extent.bottom};
+            }
+            update(i);
+        }
+    }
+
+    /// Takes line `i` out for good: it is settled with the lines after it, and no line after it meets it again.
+    void take(int i) {
+        taken_[i] = true;
+        set(i, Reach{});
+    }
+
+    /// Follows the live spans of line `i`; a line without any is taken out, as is one marked for removal, which is
+    /// settled with the lines after it but never with those before it.
+    void update(int i) {
+        if (!taken_[i])
+            set(i, lines_[i].mark == TextMark::Deleted ? Reach{} : reachOf(i));
+    }
+
+    /// The first line from `from` on whose reach meets that of line `i`, or -1.
+    int firstMeeting(int i, int from) const { return first(1, 0, leaves_, from, reachOf(i)); }
+
+private:
+    Reach reachOf(int i) const {
+        Reach reach;
+        const Reach& extent = extents_[i];
+        for (const TextSpan& span : lines_[i].spans) {
+            if (span.mark == TextMark::Live) {
+                const PixelBox box = span.box.normalized();
+                reach = reach.united({box.left - 1, extent.top, box.right + 1, extent.bottom});
+            }
+        }
+        return reach;
+    }
+
+    void set(int i, const Reach& reach) {
+        std::size_t node = static_cast<std::size_t>(leaves_ + i);
+        tree_[node] = reach;
+        for (node /= 2; node > 0; node /= 2) {
+            ++stepsTaken;
+            tree_[node] = tree_[2 * node].united(tree_[2 * node + 1]);
+        }
+    }
+
+    int first(std::size_t node, int from, int to, int wantedFrom, const Reach& wanted) const {
+        if (to <= wantedFrom || wanted.isEmpty() || tree_[node].isEmpty() || !tree_[node].meets(wanted))
+            return -1;
+        ++stepsTaken;
+        if (to - from == 1)
+            return from;
+        const int middle = from + (to - from) / 2;
+        const int found = first(2 * node, from, middle, wantedFrom, wanted);
+        return found >= 0 ? found : first(2 * node + 1, middle, to, wantedFrom, wanted);
+    }
+
+    const QList<TextLine>& lines_;
+    int leaves_ = 1;
+    std::vector<Reach> tree_;
+    std::vector<Reach> extents_;  ///< by line, where it starts out
+    std::vector<bool> taken_;
+};
+
 }  // namespace
 
 void removeBlankSpans(QList<TextLine>& lines) {
@@ -124,19 +224,22 @@ void removeBlankSpans(QList<TextLine>& lines) {
 }
 
 void removeDuplicateSpans(QList<TextLine>& lines) {
-    // Resolving never makes a span taller, so lines whose spans start out at different heights cannot meet.
-    std::vector<PixelBox> extents;
-    for (const TextLine& line : std::as_const(lines))
-        extents.push_back(boundingBox(line.spans));
-
+    LaterLines later(lines);
     for (int i = 0; i < lines.size() && !isCancelled(); ++i) {
-        for (int k = i + 1; k < lines.size(); ++k) {
-            const bool level = extents[i].top <= extents[k].bottom && extents[k].top <= extents[i].bottom;
-            if (level && lines[k].mark != TextMark::Deleted)
-                resolveLinePair(lines[i], lines[k]);
+        later.take(i);
+        // Each pair is settled in the order of the lines, as every pair of level lines would be, but only where they
+        // can meet: a span that meets another one is taken away, or trimmed until they no longer overlap.
+        for (int k = later.firstMeeting(i, i + 1); k >= 0; k = later.firstMeeting(i, k + 1)) {
+            ++stepsTaken;
+            resolveLinePair(lines[i], lines[k]);
+            later.update(k);
         }
     }
     removeSpans(lines, [](const TextSpan& span) { return span.mark == TextMark::Deleted; });
+}
+
+std::size_t duplicateSearchStepsForTest() {
+    return stepsTaken;
 }
 
 }  // namespace lumvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <cstddef>
 
 #include "page/text_line.h"
 
@@ -13,6 +14,13 @@ void removeBlankSpans(QList<TextLine>& lines);
 ///
 /// Text printed twice collapses into one span, which turns bold when the copy was shifted. Spans of one style that
 /// overlap on a row are joined; other overlapping spans have their boxes trimmed.
+///
+/// Lines are settled pair by pair in their order, but only where their spans can meet, found through a tree over the
+/// lines: text printed many times over at one place costs about N log N steps, as text spread over a page does.
 void removeDuplicateSpans(QList<TextLine>& lines);
+
+/// A seam for tests, which compare the work of two pages: the steps that `removeDuplicateSpans` has taken on this
+/// thread so far (nodes of its tree visited or updated, and pairs of lines settled).
+std::size_t duplicateSearchStepsForTest();
 
 }  // namespace lumvex

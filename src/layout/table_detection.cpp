@@ -10,13 +10,13 @@
 #include "layout/cell_search.h"
 #include "layout/filled_rules.h"
 #include "layout/rectangle_fills.h"
+#include "layout/rectangle_nesting.h"
 #include "layout/stroked_rules.h"
 
 namespace lumvex {
 namespace {
 
-constexpr float kThickestRule = 5;  // in points; a fill that is larger both ways is a box
-constexpr int kSnapPixels = 3;      // like edges of two cells no further apart than this become one
+constexpr int kSnapPixels = 3;  // like edges of two cells no further apart than this become one
 
 /// The path nodes of a page, by what they can be to a table.
 struct Drawings {

@@ -56,6 +56,48 @@ TEST(SpanCleanup, JoiningNeverPartsASurrogatePair) {
     EXPECT_EQ(lines[0].spans[0].charBoxes.size(), 4);
 }
 
+TEST(SpanCleanup, FindsDuplicatesInAboutNLogNStepsHoweverTheLinesLie) {
+    constexpr int kLines = 30'000;
+    const auto linesOf = [](auto line) {
+        QList<TextLine> lines;
+        for (int i = 0; i < kLines; ++i)
+            lines.push_back(line(i));
+        return lines;
+    };
+    // Rows of 100 numbers, each in a box of its own.
+    const auto spread = [](int i) {
+        const int left = i % 100 * 50;
+        const int top = i / 100 * 50;
+        return lineOf(QString::number(i), {left, top, left + 40, top + 40});
+    };
+    const struct {
+        const char* page;
+        QList<TextLine> lines;
+        int left;  ///< lines that stay
+    } cases[] = {
+        {"different strings apart", linesOf(spread), kLines},
+        {"one string printed again and again", linesOf([](int) {
+             return lineOf("12345", {100, 100, 200, 140});
+         }),
+         1},
+        {"different strings at one place", linesOf([](int i) {
+             return lineOf(QString::number(i), {100, 100, 200, 140});
+         }),
+         kLines},
+        {"a form of 300 fields printed 100 times", linesOf([&](int i) { return spread(i % 300); }), 300},
+    };
+    std::size_t apart = 0;
+    for (auto [page, lines, left] : cases) {
+        const std::size_t before = duplicateSearchStepsForTest();
+        removeDuplicateSpans(lines);
+        const std::size_t steps = duplicateSearchStepsForTest() - before;
+        apart = apart > 0 ? apart : steps;
+        EXPECT_EQ(lines.size(), left) << page;
+        EXPECT_LT(steps, apart * 2) << page;
+        EXPECT_LT(steps, kLines * 15 * 8) << page << ": about N log N";
+    }
+}
+
 TEST(LineSplitting, SplitsWhereASpanJumpsAwayFromTheFirstOfItsPart) {
     QList<TextLine> lines{lineOf({spanOf("a", {0, 100, 10, 120}), spanOf("b", {10, 103, 20, 123}),
                                   spanOf("c", {20, 107, 30, 127}), spanOf("d", {30, 112, 40, 132})})};

@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "layout/rectangle_fills.h"
+#include "layout/rectangle_nesting.h"
 #include "layout/table_detection.h"
 #include "pdf/document.h"
 #include "support/cancel_points.h"
 #include "support/files.h"
 #include "support/page_records.h"
 #include "support/pdf_builder.h"
-#include "support/timing.h"
 
 namespace lumvex::test {
 namespace {
@@ -261,6 +261,7 @@ std::vector<fz_rect> rectanglesOfFill(const std::string& drawing) {
 
 TEST(TableDetection, FindsTheHolesWhereRectanglesOverlapInPart) {
     const std::string left = fillRect(100, 50, 100, 30);
+    const std::string rule = fillRect(100, 50, 100, 1);
     const struct {
         std::string drawing;
         std::size_t rectangles;  ///< 0 for a fill with a hole
@@ -270,7 +271,14 @@ TEST(TableDetection, FindsTheHolesWhereRectanglesOverlapInPart) {
         {asOneFill(left + fillRect(150, 60, 100, 30), "", "f*"), 0},
         {asOneFill(left + fillRect(200, 60, 100, 30), "", "f*"), 2},  // sharing a side only
         {asOneFill(left + fillRect(300, 60, -100, 30)), 2},
-        {asOneFill(drawGrid(fillLine, {100, 200}, {50, 80}), "", "f*"), 0},  // rules that cross
+        // Rules that cross leave a dot where they overlap, which is no hole; rules that overlap along their length,
+        // and boxes that cross, leave one.
+        {asOneFill(drawGrid(fillLine, {100, 200}, {50, 80}), "", "f*"), 4},
+        {asOneFill(rule + fillRect(150, 40, 2, -30)), 2},  // crossing, winding the other way
+        {asOneFill(rule + fillRect(150, 50.5, 100, 1), "", "f*"), 0},
+        {asOneFill(rule + fillRect(150, 50, 100, 1), "", "f*"), 0},
+        {asOneFill(fillRect(100, 50, 100, 20) + fillRect(140, 30, 20, 60), "", "f*"), 0},
+        {asOneFill(rule + fillRect(120, 50.25, 0.5, 0.5), "", "f*"), 0},  // a dot within the rule
     };
     for (const auto& [drawing, rectangles] : cases)
         EXPECT_EQ(rectanglesOfFill(drawing).size(), rectangles) << drawing;
@@ -278,20 +286,54 @@ TEST(TableDetection, FindsTheHolesWhereRectanglesOverlapInPart) {
         EXPECT_THAT(rectanglesOfFill(empty), IsEmpty()) << empty;
 }
 
-TEST(TableDetection, LooksAtStackedBarsAsQuicklyAsAtBarsSideBySide) {
-    const auto barsOf = [](bool stacked) {
-        std::string bars;
-        for (int bar = 0; bar < 2000; ++bar)
-            bars += stacked ? fillRect(50, 50 + bar * 0.25, 500, 0.125) : fillRect(50 + bar * 0.25, 50, 0.125, 500);
-        return asOneFill(bars);
+TEST(TableDetection, FindsTheCellsOfAGridOfCrossingBarsUnderEitherRule) {
+    const std::string grid = drawGrid(fillLine, {100, 200, 300, 400}, {50, 80, 110, 140});
+    for (const char* paint : {"f", "f*"}) {
+        const Detected page = detect(asOneFill(grid, "", paint));
+        EXPECT_EQ(page.cells.size(), 9) << paint;
+        EXPECT_THAT(page.marks, ElementsAre(Table)) << paint;
+    }
+}
+
+TEST(TableDetection, LooksAtTheRectanglesOfAFillInAboutNLogNStepsHoweverTheyLie) {
+    // Each layout is one fill of 2,000 rectangles.
+    const auto fillOf = [](auto rectangle, const char* paint = "f") {
+        std::string drawing;
+        for (int i = 0; i < 2000; ++i)
+            drawing += rectangle(i);
+        return asOneFill(drawing, "", paint);
     };
-    const RecordedPage stacked(barsOf(true), false);
-    const RecordedPage sideBySide(barsOf(false), false);
-    const auto look = [](const RecordedPage& page) {
-        return [&page] { EXPECT_EQ(rectanglesOf(page.list.nodes.at(0)).size(), 2000); };
+    const struct {
+        const char* layout;
+        std::string drawing;
+        std::size_t rectangles;
+    } cases[] = {
+        {"bars side by side", fillOf([](int i) { return fillRect(50 + i * 0.25, 50, 0.125, 500); }), 2000},
+        {"bars that touch", fillOf([](int i) { return fillRect(50 + i * 0.25, 50, 0.25, 500); }), 2000},
+        {"stacked bars", fillOf([](int i) { return fillRect(50, 50 + i * 0.25, 500, 0.125); }), 2000},
+        {"equal squares", fillOf([](int) { return fillRect(100, 100, 50, 50); }), 1},
+        {"squares that overlap all others", fillOf([](int i) { return fillRect(50 + i * 0.05, 50, 300, 300); }), 2000},
+        {"squares within squares",
+         fillOf([](int i) { return fillRect(50 + i * 0.1, 50 + i * 0.1, 400 - i * 0.2, 400 - i * 0.2); }), 1},
+        {"a grid of crossing rules",
+         fillOf(
+             [](int i) {
+                 return i % 2 ? fillLine(50, 50 + i * 0.25, 550, 50 + i * 0.25)
+                              : fillLine(50 + i * 0.25, 50, 50 + i * 0.25, 550);
+             },
+             "f*"),
+         2000},
     };
-    const auto [stackedTime, sideBySideTime] = shortestTimesInTurn(5, look(stacked), look(sideBySide));
-    EXPECT_LT(stackedTime, sideBySideTime * 3 / 2);
+    // 2,000 log² 2,000 is about 242,000.
+    constexpr std::size_t kMostSteps = 500'000;
+    for (const auto& [layout, drawing, rectangles] : cases) {
+        const RecordedPage page(drawing, false);
+        const std::size_t before = nestingStepsForTest();
+        EXPECT_EQ(rectanglesOf(page.list.nodes.at(0)).size(), rectangles) << layout;
+        const std::size_t steps = nestingStepsForTest() - before;
+        EXPECT_GT(steps, 0) << layout;
+        EXPECT_LT(steps, kMostSteps) << layout;
+    }
 }
 
 TEST(TableDetection, TakesApartNoMoreRectanglesOnAPageThanItsBudget) {

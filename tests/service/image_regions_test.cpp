@@ -6,9 +6,9 @@
 
 #include "base/job_state.h"
 #include "extracted_page.h"
+#include "layout/rect_buckets.h"
 #include "service/image_regions.h"
 #include "service/region_images.h"
-#include "support/timing.h"
 
 namespace lumvex::test {
 namespace {
@@ -189,10 +189,15 @@ TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
                 list.nodes, [](const fz_display_node& node) { return node.mark == CNodeUse::Background; }));
         };
     };
-    fz_marked_display_list small = listOfRows(62);
-    fz_marked_display_list large = listOfRows(250);
-    const auto [smallTime, largeTime] = shortestTimesInTurn(5, grouping(small, 62), grouping(large, 250));
-    EXPECT_LT(largeTime, smallTime * 8);
+    const auto stepsOf = [&](int rows) {
+        fz_marked_display_list list = listOfRows(rows);
+        const std::size_t before = siftStepsForTest();
+        grouping(list, rows)();
+        return siftStepsForTest() - before;
+    };
+    const std::size_t small = stepsOf(62);
+    EXPECT_GT(small, 0);
+    EXPECT_LT(stepsOf(250), small * 5);
 }
 
 TEST(ImageRegions, AreSavedAt150DpiUnderNumberedNames) {

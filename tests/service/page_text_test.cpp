@@ -10,7 +10,6 @@
 #include "service/text_lines.h"
 #include "support/cancel_points.h"
 #include "support/font_program.h"
-#include "support/timing.h"
 
 namespace lumvex::test {
 namespace {
@@ -318,16 +317,19 @@ TEST(PageText, SearchesNoFurtherForUnderlinesAfterACancel) {
     const TextPage text(PdfBuilder().addPage({.content = showText(20, 250, "text") + bars, .height = 300}));
     fz_marked_display_list list = recordPage(text.pdf.page());
     const QList<TextLine> read = buildTextLines(text.page, {.dpi = 72});
+    // The whole search reads the flag for each bar; one that is cancelled before it starts stops at its first read, and
+    // reads the flag once more on its way out.
     const auto search = [&](int readsBeforeCancel) {
-        return [&, readsBeforeCancel] {
-            QList<TextLine> lines = read;
-            cancelAfterReadsForTest(readsBeforeCancel);
-            detectTextDecorations(list, lines, 72, 0);
-            setCancelled(false);
-        };
+        QList<TextLine> lines = read;
+        cancelAfterReadsForTest(readsBeforeCancel);
+        detectTextDecorations(list, lines, 72, 0);
+        const int reads =
+            readsBeforeCancel == INT_MAX ? INT_MAX - readsBeforeCancelForTest() : readsOfTheRequestForTest();
+        setCancelled(false);
+        return reads;
     };
-    const auto [cancelledTime, wholeTime] = shortestTimesInTurn(3, search(0), search(INT_MAX));
-    EXPECT_LT(cancelledTime * 10, wholeTime);
+    EXPECT_GT(search(INT_MAX), 40'000);
+    EXPECT_LE(search(0), 2);
 }
 
 TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
