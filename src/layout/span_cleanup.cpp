@@ -1,6 +1,7 @@
 #include "layout/span_cleanup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace lumvex {
 namespace {
 
 thread_local std::size_t stepsTaken = 0;
+
+/// The steps that settling the lines may take for each line and each halving of their list. Ordinary pages, text
+/// printed a hundred times over among them, take less than a third of it.
+constexpr std::size_t kStepsPerLineAndLevel = 16;
 
 // In pixels.
 constexpr int kSameRow = 9;         // spans whose tops or bottoms are this close stand on one row
@@ -224,12 +229,17 @@ void removeBlankSpans(QList<TextLine>& lines) {
 }
 
 void removeDuplicateSpans(QList<TextLine>& lines) {
+    // The tree finds each line that may meet another in about log N steps, but a crafted page can lay its lines out so
+    // that groups of them seem to meet a line that none of them meets. Past this budget the lines not yet settled keep
+    // their spans as they are.
+    const auto count = static_cast<std::size_t>(lines.size());
+    const std::size_t budget = stepsTaken + kStepsPerLineAndLevel * count * (std::bit_width(count) + 1);
     LaterLines later(lines);
-    for (int i = 0; i < lines.size() && !isCancelled(); ++i) {
+    for (int i = 0; i < lines.size() && stepsTaken < budget && !isCancelled(); ++i) {
         later.take(i);
         // Each pair is settled in the order of the lines, as every pair of level lines would be, but only where they
         // can meet: a span that meets another one is taken away, or trimmed until they no longer overlap.
-        for (int k = later.firstMeeting(i, i + 1); k >= 0; k = later.firstMeeting(i, k + 1)) {
+        for (int k = later.firstMeeting(i, i + 1); k >= 0 && stepsTaken < budget; k = later.firstMeeting(i, k + 1)) {
             ++stepsTaken;
             resolveLinePair(lines[i], lines[k]);
             later.update(k);

@@ -16,7 +16,8 @@ void removeBlankSpans(QList<TextLine>& lines);
 /// overlap on a row are joined; other overlapping spans have their boxes trimmed.
 ///
 /// Lines are settled pair by pair in their order, but only where their spans can meet, found through a tree over the
-/// lines: text printed many times over at one place costs about N log N steps, as text spread over a page does.
+/// lines: text printed many times over at one place costs about N log N steps, as text spread over a page does. A
+/// crafted page whose lines only seem to meet stops being settled after about 16 N log N steps.
 void removeDuplicateSpans(QList<TextLine>& lines);
 
 /// A seam for tests, which compare the work of two pages: the steps that `removeDuplicateSpans` has taken on this
