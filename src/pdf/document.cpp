@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <unordered_set>
 
 #include <mupdf/pdf.h>
@@ -65,20 +66,37 @@ bool isPageTreeNode(fz_context* context, pdf_obj* kid) {
            !callPdf(context, pdf_dict_get, kid, PDF_NAME(MediaBox));
 }
 
+pdf_document* pdfOf(const DocumentHandle& document) {
+    return pdf_specifics(document.context(), document.get());
+}
+
 /// Makes the page tree hold what the page lookup finds: every node, known by its object whether it is written inline
 /// or not, claims the pages below it. The lookup believes the counts that the nodes claim, so a node that claims too
-/// many hides the pages after it and a count above what the tree holds sends it to pages that are not there.
+/// many hides the pages after it and a count above what the tree holds sends it to pages that are not there. Each kid
+/// is also left in the form that the engine's page map takes: a node or a page by its type, a page as an object of its
+/// own.
 class PageTreeMending {
 public:
-    explicit PageTreeMending(fz_context* context) : context_(context) {}
+    PageTreeMending(fz_context* context, pdf_document* document)
+        : context_(context), document_(document), repaired_(pdf_was_repaired(context, document)) {}
 
-    /// Mends the tree below `root` and gives the number of its pages.
-    int mend(pdf_obj* root) {
+    /// Mends the tree below `root` and gives the number of its pages. Nothing when the engine repairs the file
+    /// meanwhile, which reads every object afresh.
+    std::optional<int> mend(pdf_obj* root) {
         counted_.insert(callPdf(context_, pdf_resolve_indirect, root));
-        return mendNode(root, 0);
+        setType(root, PDF_NAME(Pages));
+        const int count = mendNode(root, 0);
+        return isInterrupted() ? std::nullopt : std::optional(count);
     }
 
 private:
+    bool isInterrupted() const { return pdf_was_repaired(context_, document_) != repaired_; }
+
+    void setType(pdf_obj* object, pdf_obj* type) {
+        if (!callPdf(context_, pdf_name_eq, callPdf(context_, pdf_dict_get, object, PDF_NAME(Type)), type))
+            callPdf(context_, pdf_dict_put, object, PDF_NAME(Type), type);
+    }
+
     /// The pages below `node`, which becomes their count. A kid that holds no page for the lookup to find is cut from
     /// the kids: what is no dictionary, a node counted before (which, met on its own path, would be a cycle, and
     /// elsewhere would show its pages twice) and a node too deep. A node that shares its kids with one counted before
@@ -91,13 +109,21 @@ private:
         for (int i = 0; i < callPdf(context_, pdf_array_len, kids);) {
             pdf_obj* kid = callPdf(context_, pdf_array_get, kids, i);
             const bool isDictionary = callPdf(context_, pdf_is_dict, kid);
-            if (isDictionary && !isPageTreeNode(context_, kid)) {
+            const bool isNode = isDictionary && isPageTreeNode(context_, kid);
+            const bool isNewNode = isNode && depth < kMaxPageTreeDepth &&
+                                   counted_.insert(callPdf(context_, pdf_resolve_indirect, kid)).second;
+            // The objects met before a repair are gone and their addresses may come back, so nothing is cut on their
+            // word.
+            if (isInterrupted())
+                return 0;
+            if (isDictionary && !isNode) {
+                keepAsPage(kids, i, kid);
                 ++pages;
-            } else if (!isDictionary || depth == kMaxPageTreeDepth ||
-                       !counted_.insert(callPdf(context_, pdf_resolve_indirect, kid)).second) {
+            } else if (!isNewNode) {
                 callPdf(context_, pdf_array_delete, kids, i);
                 continue;
             } else {
+                setType(kid, PDF_NAME(Pages));
                 pages += mendNode(kid, depth + 1);
             }
             ++i;
@@ -110,19 +136,82 @@ private:
         return count;
     }
 
+    /// The page map knows a page by its object number, so a page written inline becomes an object of its own.
+    void keepAsPage(pdf_obj* kids, int index, pdf_obj* page) {
+        setType(page, PDF_NAME(Page));
+        if (callPdf(context_, pdf_is_indirect, page))
+            return;
+        pdf_obj* reference = callPdf(context_, pdf_add_object, document_, page);
+        try {
+            callPdf(context_, pdf_array_put, kids, index, reference);
+        } catch (const PdfError&) {
+            pdf_drop_obj(context_, reference);
+            throw;
+        }
+        pdf_drop_obj(context_, reference);
+    }
+
     fz_context* context_;
+    pdf_document* document_;
+    int repaired_;  ///< whether the engine had repaired the file when the mend began
     std::unordered_set<pdf_obj*> counted_;
     std::unordered_set<pdf_obj*> walkedKids_;
 };
 
-/// Lets every node of the page tree claim the pages that the page lookup finds below it.
-void mendPageTree(const DocumentHandle& document) {
+/// Lets every node of the page tree claim the pages that the page lookup finds below it, and loads the engine's map of
+/// the pages, through which a page is found in the same time whatever its number and its depth. Nothing when the
+/// engine repairs the file meanwhile.
+std::optional<int> mendPageTree(const DocumentHandle& document) {
     fz_context* context = document.context();
-    pdf_obj* trailer = callPdf(context, pdf_trailer, pdf_specifics(context, document.get()));
+    pdf_document* pdf = pdfOf(document);
+    dropPageMap(context, pdf);
+    pdf_obj* trailer = callPdf(context, pdf_trailer, pdf);
     pdf_obj* root =
         callPdf(context, pdf_dict_get, callPdf(context, pdf_dict_get, trailer, PDF_NAME(Root)), PDF_NAME(Pages));
-    if (callPdf(context, pdf_is_dict, root))
-        PageTreeMending(context).mend(root);
+    if (!callPdf(context, pdf_is_dict, root))
+        return 0;
+    const int repaired = pdf_was_repaired(context, pdf);
+    const std::optional<int> count = PageTreeMending(context, pdf).mend(root);
+    if (!count)
+        return std::nullopt;
+    try {
+        callPdf(context, pdf_load_page_tree, pdf);
+    } catch (const PdfError&) {
+        // Without the map, the lookup walks the tree.
+        if (fz_caught(context) == FZ_ERROR_MEMORY)
+            throw;
+    }
+    if (pdf_was_repaired(context, pdf) != repaired) {
+        dropPageMap(context, pdf);
+        return std::nullopt;
+    }
+    return count;
+}
+
+/// The mend holds until the engine repairs the file, which drops the page map with the mended objects.
+bool needsMending(const DocumentHandle& document) {
+    pdf_document* pdf = pdfOf(document);
+    return pdf && pdf->fwd_page_map == nullptr && pdf_was_repaired(document.context(), pdf);
+}
+
+/// The pages that load on the mended tree, or nothing when the engine repairs the file meanwhile.
+std::optional<int> countMendedPages(const DocumentHandle& document) {
+    // MuPDF believes the count that the page tree claims, so the last page must prove it. When it does not load, the
+    // pages that do are those up to the last one that loads, found by halving.
+    if (!mendPageTree(document))
+        return std::nullopt;
+    int loading = 0;
+    int missing = callPdf(document.context(), fz_count_pages, document.get());
+    if (missing <= 0)
+        return 0;
+    if (pageLoads(document, missing))
+        return missing;
+    const QuietErrors quiet(document.context());
+    while (missing - loading > 1) {
+        const int middle = loading + (missing - loading) / 2;
+        (pageLoads(document, middle) ? loading : missing) = middle;
+    }
+    return loading;
 }
 
 /// MuPDF scales a page by any unit that is a number, so that one of 0 leaves nothing of the page and a negative one
@@ -149,24 +238,21 @@ QString readInfoEntry(const DocumentHandle& document, const char* key) {
 }
 
 int countPages(const DocumentHandle& document) {
-    // MuPDF believes the count that the page tree claims, so the last page must prove it. When it does not load, the
-    // pages that do are those up to the last one that loads, found by halving.
-    mendPageTree(document);
-    int loading = 0;
-    int missing = callPdf(document.context(), fz_count_pages, document.get());
-    if (missing <= 0)
-        return 0;
-    if (pageLoads(document, missing))
-        return missing;
-    const QuietErrors quiet(document.context());
-    while (missing - loading > 1) {
-        const int middle = loading + (missing - loading) / 2;
-        (pageLoads(document, middle) ? loading : missing) = middle;
+    // A repair happens once at most; after one, the mend and the count start again on the objects read afresh.
+    for (int attempt = 0;; ++attempt) {
+        const int repaired = pdf_was_repaired(document.context(), pdfOf(document));
+        const std::optional<int> count = countMendedPages(document);
+        if (count && pdf_was_repaired(document.context(), pdfOf(document)) == repaired)
+            return *count;
+        if (attempt > 0)
+            return count.value_or(0);
     }
-    return loading;
 }
 
 PageHandle loadPage(const DocumentHandle& document, int number) {
+    // The pages were counted on the mended tree, so a repair since then must not give the file's counts back.
+    if (needsMending(document))
+        mendPageTree(document);
     PageHandle page = PageHandle::from(document.context(), fz_load_page, document.get(), number - 1);
     mendUserUnit(page);
     return page;
@@ -191,3 +277,11 @@ void runPage(const PageHandle& page, fz_device& device, const fz_matrix& matrix)
 }
 
 }  // namespace lumvex
+
+extern "C" void __real_pdf_repair_xref(fz_context* context, pdf_document* document);
+
+/// A repair reads every object afresh, the page tree as the file has it, so the map of the mended tree goes first.
+extern "C" void __wrap_pdf_repair_xref(fz_context* context, pdf_document* document) {
+    lumvex::dropPageMap(context, document);
+    __real_pdf_repair_xref(context, document);
+}
