@@ -103,8 +103,13 @@ private:
     /// holds no pages of its own.
     int mendNode(pdf_obj* node, int depth) {
         pdf_obj* kids = callPdf(context_, pdf_resolve_indirect, callPdf(context_, pdf_dict_get, node, PDF_NAME(Kids)));
-        if (kids && !walkedKids_.insert(kids).second)
+        if (kids && !walkedKids_.insert(kids).second) {
+            if (isInterrupted())
+                return 0;
+            // The page map would list the pages again.
+            callPdf(context_, pdf_dict_del, node, PDF_NAME(Kids));
             kids = nullptr;
+        }
         int64_t pages = 0;
         for (int i = 0; i < callPdf(context_, pdf_array_len, kids);) {
             pdf_obj* kid = callPdf(context_, pdf_array_get, kids, i);

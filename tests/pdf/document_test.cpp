@@ -63,6 +63,10 @@ TEST(PageTree, FindsEveryPageThroughTheEnginesMapWhateverItsNumberOrDepth) {
         {"a page of another type",
          treeOf(2, "<</Type/Pages/Count 2/Kids[{0} {N0}]>>", {"<</Type/Thing/MediaBox[0 0 70 70]>>"}),
          {100, 70}},
+        {"two nodes that share their kids",
+         treeOf(2, "<</Type/Pages/Count 2/Kids[{N0} {N1}]>>",
+                {"<</Type/Pages/Count 2/Kids {N2}>>", "<</Kids {N2}>>", "[{0} {1}]"}),
+         {100, 101}},
         {"one page listed a thousand times", treeOf(1, "<</Type/Pages/Count 1/Kids[" + thousandTimes + "]>>"),
          std::vector<double>(1000, 100)},
     };
