@@ -4,6 +4,7 @@
 #include <climits>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include <mupdf/pdf.h>
 
@@ -70,11 +71,15 @@ pdf_document* pdfOf(const DocumentHandle& document) {
     return pdf_specifics(document.context(), document.get());
 }
 
+/// The page lookup walks the kids of each node from the first, and past eight levels it takes a tree for one with a
+/// cycle. A tree with more kids to a node or more levels than these is replaced for the lookup by one that keeps
+/// within them; four levels of 256 kids hold more pages than a count can tell.
+constexpr int kMostKidsToFind = 256;
+constexpr int kMostLevelsToFind = 4;
+
 /// Makes the page tree hold what the page lookup finds: every node, known by its object whether it is written inline
 /// or not, claims the pages below it. The lookup believes the counts that the nodes claim, so a node that claims too
-/// many hides the pages after it and a count above what the tree holds sends it to pages that are not there. Each kid
-/// is also left in the form that the engine's page map takes: a node or a page by its type, a page as an object of its
-/// own.
+/// many hides the pages after it and a count above what the tree holds sends it to pages that are not there.
 class PageTreeMending {
 public:
     PageTreeMending(fz_context* context, pdf_document* document)
@@ -84,32 +89,27 @@ public:
     /// meanwhile, which reads every object afresh.
     std::optional<int> mend(pdf_obj* root) {
         counted_.insert(callPdf(context_, pdf_resolve_indirect, root));
-        setType(root, PDF_NAME(Pages));
         const int count = mendNode(root, 0);
         return isInterrupted() ? std::nullopt : std::optional(count);
     }
 
+    /// The kids that are pages, in the order of the pages.
+    const std::vector<pdf_obj*>& pages() const { return pages_; }
+    /// Whether the lookup would walk more kids or levels than it should to find a page.
+    bool isTooLargeToFind() const { return mostKids_ > kMostKidsToFind || mostLevels_ > kMostLevelsToFind; }
+
 private:
     bool isInterrupted() const { return pdf_was_repaired(context_, document_) != repaired_; }
-
-    void setType(pdf_obj* object, pdf_obj* type) {
-        if (!callPdf(context_, pdf_name_eq, callPdf(context_, pdf_dict_get, object, PDF_NAME(Type)), type))
-            callPdf(context_, pdf_dict_put, object, PDF_NAME(Type), type);
-    }
 
     /// The pages below `node`, which becomes their count. A kid that holds no page for the lookup to find is cut from
     /// the kids: what is no dictionary, a node counted before (which, met on its own path, would be a cycle, and
     /// elsewhere would show its pages twice) and a node too deep. A node that shares its kids with one counted before
     /// holds no pages of its own.
     int mendNode(pdf_obj* node, int depth) {
+        mostLevels_ = std::max(mostLevels_, depth);
         pdf_obj* kids = callPdf(context_, pdf_resolve_indirect, callPdf(context_, pdf_dict_get, node, PDF_NAME(Kids)));
-        if (kids && !walkedKids_.insert(kids).second) {
-            if (isInterrupted())
-                return 0;
-            // The page map would list the pages again.
-            callPdf(context_, pdf_dict_del, node, PDF_NAME(Kids));
+        if (kids && !walkedKids_.insert(kids).second)
             kids = nullptr;
-        }
         int64_t pages = 0;
         for (int i = 0; i < callPdf(context_, pdf_array_len, kids);) {
             pdf_obj* kid = callPdf(context_, pdf_array_get, kids, i);
@@ -122,17 +122,17 @@ private:
             if (isInterrupted())
                 return 0;
             if (isDictionary && !isNode) {
-                keepAsPage(kids, i, kid);
+                pages_.push_back(kid);
                 ++pages;
             } else if (!isNewNode) {
                 callPdf(context_, pdf_array_delete, kids, i);
                 continue;
             } else {
-                setType(kid, PDF_NAME(Pages));
                 pages += mendNode(kid, depth + 1);
             }
             ++i;
         }
+        mostKids_ = std::max(mostKids_, callPdf(context_, pdf_array_len, kids));
         const int count = static_cast<int>(std::min<int64_t>(pages, INT_MAX));
         pdf_obj* claim = callPdf(context_, pdf_dict_get, node, PDF_NAME(Count));
         // MuPDF keeps 32 bits of an integer, so a count past the range of an int may read as a small one.
@@ -141,62 +141,105 @@ private:
         return count;
     }
 
-    /// The page map knows a page by its object number, so a page written inline becomes an object of its own.
-    void keepAsPage(pdf_obj* kids, int index, pdf_obj* page) {
-        setType(page, PDF_NAME(Page));
-        if (callPdf(context_, pdf_is_indirect, page))
-            return;
-        pdf_obj* reference = callPdf(context_, pdf_add_object, document_, page);
-        try {
-            callPdf(context_, pdf_array_put, kids, index, reference);
-        } catch (const PdfError&) {
-            pdf_drop_obj(context_, reference);
-            throw;
-        }
-        pdf_drop_obj(context_, reference);
-    }
-
     fz_context* context_;
     pdf_document* document_;
     int repaired_;  ///< whether the engine had repaired the file when the mend began
     std::unordered_set<pdf_obj*> counted_;
     std::unordered_set<pdf_obj*> walkedKids_;
+    std::vector<pdf_obj*> pages_;
+    int mostKids_ = 0;
+    int mostLevels_ = 0;
 };
 
-/// Lets every node of the page tree claim the pages that the page lookup finds below it, and loads the engine's map of
-/// the pages, through which a page is found in the same time whatever its number and its depth. Nothing when the
-/// engine repairs the file meanwhile.
+/// Owns a reference to an object of the document.
+using ObjectHandle = Handle<pdf_obj, pdf_drop_obj>;
+
+/// A new node of the page tree, an object of its own, over `kids`, which are pages or nodes that hold `count` pages
+/// together.
+ObjectHandle newPageTreeNode(fz_context* context, pdf_document* document, const std::vector<pdf_obj*>& kids,
+                             int64_t count) {
+    ObjectHandle node = ObjectHandle::from(context, pdf_add_new_dict, document, 3);
+    callPdf(context, pdf_dict_put, node.get(), PDF_NAME(Type), PDF_NAME(Pages));
+    callPdf(context, pdf_dict_put_int, node.get(), PDF_NAME(Count), std::min<int64_t>(count, INT_MAX));
+    pdf_obj* array = callPdf(context, pdf_dict_put_array, node.get(), PDF_NAME(Kids), static_cast<int>(kids.size()));
+    for (pdf_obj* kid : kids)
+        callPdf(context, pdf_array_push, array, kid);
+    return node;
+}
+
+/// A tree over `pages` with at most `kMostKidsToFind` kids to a node, and the few levels that it then needs. The
+/// pages keep their /Parent, and with it what they inherit.
+ObjectHandle newShallowPageTree(fz_context* context, pdf_document* document, const std::vector<pdf_obj*>& pages) {
+    std::vector<ObjectHandle> level;
+    std::vector<int64_t> counts;
+    for (size_t first = 0; first < pages.size() || level.empty(); first += kMostKidsToFind) {
+        const size_t end = std::min(pages.size(), first + kMostKidsToFind);
+        std::vector<pdf_obj*> kids(pages.begin() + first, pages.begin() + end);
+        // A page written inline stays where it is for its way up, and becomes an object of its own for the new node.
+        std::vector<ObjectHandle> ownObjects;
+        for (pdf_obj*& kid : kids) {
+            if (!callPdf(context, pdf_is_indirect, kid))
+                kid = ownObjects.emplace_back(ObjectHandle::from(context, pdf_add_object, document, kid)).get();
+        }
+        level.push_back(newPageTreeNode(context, document, kids, static_cast<int64_t>(kids.size())));
+        counts.push_back(static_cast<int64_t>(kids.size()));
+    }
+    while (level.size() > 1) {
+        std::vector<ObjectHandle> above;
+        std::vector<int64_t> aboveCounts;
+        for (size_t first = 0; first < level.size(); first += kMostKidsToFind) {
+            const size_t end = std::min(level.size(), first + kMostKidsToFind);
+            std::vector<pdf_obj*> kids;
+            int64_t count = 0;
+            for (size_t i = first; i < end; ++i) {
+                kids.push_back(level[i].get());
+                count += counts[i];
+            }
+            above.push_back(newPageTreeNode(context, document, kids, count));
+            aboveCounts.push_back(count);
+        }
+        level = std::move(above);
+        counts = std::move(aboveCounts);
+    }
+    return std::move(level.front());
+}
+
+/// The root of the page tree that the page lookup starts from.
+pdf_obj* pageTreeRoot(fz_context* context, pdf_document* document) {
+    pdf_obj* trailer = callPdf(context, pdf_trailer, document);
+    return callPdf(context, pdf_dict_get, callPdf(context, pdf_dict_get, trailer, PDF_NAME(Root)), PDF_NAME(Pages));
+}
+
+/// Lets every node of the page tree claim the pages that the page lookup finds below it, and gives the lookup a
+/// shallow tree of the same pages where the tree is too deep or too wide for it to find a page in a few steps. The
+/// root is marked as mended. Nothing when the engine repairs the file meanwhile.
 std::optional<int> mendPageTree(const DocumentHandle& document) {
     fz_context* context = document.context();
     pdf_document* pdf = pdfOf(document);
-    dropPageMap(context, pdf);
-    pdf_obj* trailer = callPdf(context, pdf_trailer, pdf);
-    pdf_obj* root =
-        callPdf(context, pdf_dict_get, callPdf(context, pdf_dict_get, trailer, PDF_NAME(Root)), PDF_NAME(Pages));
+    pdf_obj* root = pageTreeRoot(context, pdf);
     if (!callPdf(context, pdf_is_dict, root))
         return 0;
-    const int repaired = pdf_was_repaired(context, pdf);
-    const std::optional<int> count = PageTreeMending(context, pdf).mend(root);
+    PageTreeMending mending(context, pdf);
+    const std::optional<int> count = mending.mend(root);
     if (!count)
         return std::nullopt;
-    try {
-        callPdf(context, pdf_load_page_tree, pdf);
-    } catch (const PdfError&) {
-        // Without the map, the lookup walks the tree.
-        if (fz_caught(context) == FZ_ERROR_MEMORY)
-            throw;
+    if (mending.isTooLargeToFind()) {
+        // The nodes of the file stay as they are, mended, for the pages' way up to the root.
+        const ObjectHandle shallow = newShallowPageTree(context, pdf, mending.pages());
+        pdf_obj* catalog = callPdf(context, pdf_dict_get, callPdf(context, pdf_trailer, pdf), PDF_NAME(Root));
+        callPdf(context, pdf_dict_put, catalog, PDF_NAME(Pages), shallow.get());
+        root = shallow.get();
     }
-    if (pdf_was_repaired(context, pdf) != repaired) {
-        dropPageMap(context, pdf);
-        return std::nullopt;
-    }
+    // No file can mark an object, and a repair reads the objects afresh.
+    callPdf(context, pdf_dirty_obj, root);
     return count;
 }
 
-/// The mend holds until the engine repairs the file, which drops the page map with the mended objects.
+/// Whether the page tree is as the file has it: never mended, or read afresh by a repair since.
 bool needsMending(const DocumentHandle& document) {
-    pdf_document* pdf = pdfOf(document);
-    return pdf && pdf->fwd_page_map == nullptr && pdf_was_repaired(document.context(), pdf);
+    fz_context* context = document.context();
+    pdf_obj* root = pageTreeRoot(context, pdfOf(document));
+    return callPdf(context, pdf_is_dict, root) && !callPdf(context, pdf_obj_is_dirty, root);
 }
 
 /// The pages that load on the mended tree, or nothing when the engine repairs the file meanwhile.
@@ -282,11 +325,3 @@ void runPage(const PageHandle& page, fz_device& device, const fz_matrix& matrix)
 }
 
 }  // namespace lumvex
-
-extern "C" void __real_pdf_repair_xref(fz_context* context, pdf_document* document);
-
-/// A repair reads every object afresh, the page tree as the file has it, so the map of the mended tree goes first.
-extern "C" void __wrap_pdf_repair_xref(fz_context* context, pdf_document* document) {
-    lumvex::dropPageMap(context, document);
-    __real_pdf_repair_xref(context, document);
-}

@@ -1,7 +1,5 @@
 #include "pdf/handles.h"
 
-#include <mupdf/pdf.h>
-
 #include "base/memory.h"
 
 namespace lumvex {
@@ -20,17 +18,6 @@ constexpr fz_alloc_context kAllocator{
 ContextHandle newContext() {
     constexpr size_t kStoreBytes = 256 << 20;
     return ContextHandle(fz_new_context(&kAllocator, nullptr, kStoreBytes));
-}
-
-void dropDocument(fz_context* context, fz_document* document) {
-    if (pdf_document* pdf = pdf_document_from_fz_document(context, document))
-        dropPageMap(context, pdf);
-    fz_drop_document(context, document);
-}
-
-void dropPageMap(fz_context* context, pdf_document* document) {
-    while (document->page_map_nesting > 0)
-        pdf_drop_page_tree(context, document);
 }
 
 void dropDevice(fz_context* context, fz_device* device) {

@@ -6,8 +6,6 @@
 
 #include "pdf/error.h"
 
-struct pdf_document;
-
 namespace lumvex {
 
 struct ContextDeleter {
@@ -50,20 +48,13 @@ private:
     std::unique_ptr<T, Deleter> object_;
 };
 
-/// Drops a document together with the engine's map of its pages.
-void dropDocument(fz_context* context, fz_document* document);
-
-/// Gives up the engine's map of the pages of `document`, which must not outlive a change of the page tree. Calls
-/// nothing that can throw.
-void dropPageMap(fz_context* context, pdf_document* document);
-
 /// Drops a device without the warning that MuPDF gives when a failure or a cancel has left it unclosed.
 void dropDevice(fz_context* context, fz_device* device);
 
 using ColorspaceHandle = Handle<fz_colorspace, fz_drop_colorspace>;
 using DefaultColorspacesHandle = Handle<fz_default_colorspaces, fz_drop_default_colorspaces>;
 using DeviceHandle = Handle<fz_device, dropDevice>;
-using DocumentHandle = Handle<fz_document, dropDocument>;
+using DocumentHandle = Handle<fz_document, fz_drop_document>;
 using FontHandle = Handle<fz_font, fz_drop_font>;
 using ImageHandle = Handle<fz_image, fz_drop_image>;
 using LinkHandle = Handle<fz_link, fz_drop_link>;
