@@ -2,12 +2,10 @@
 
 #include <optional>
 #include <unordered_map>
-#include <vector>
 
 #include <mupdf/pdf.h>
 
 #include "base/panose.h"
-#include "pdf/handles.h"
 
 namespace lumvex {
 
@@ -21,32 +19,38 @@ struct FontKind {
     std::optional<Panose> panose{};  ///< the font program's own
 };
 
-/// The kinds of the fonts that a page names, by the font that MuPDF loaded for each. A descriptor is the PDF's word
-/// on the face; an embedded face's own tables often say nothing of serifs, and MuPDF then takes it for a serif one.
+/// The kinds of the fonts that a page's text is shown in, by the font that MuPDF loaded for each. A descriptor is the
+/// PDF's word on the face; an embedded face's own tables often say nothing of serifs, and MuPDF then takes it for a
+/// serif one. The kinds are heard of as MuPDF loads the fonts to interpret the page, so a font that the page names but
+/// never sets costs nothing, and no font is kept for them.
 class PageFontKinds {
 public:
-    PageFontKinds() = default;
-    /// Reads the fonts of `page` and of the forms it draws, each object once however often it is named. A font that
-    /// does not load, that has no descriptor, or whose descriptor says neither serif nor fixed pitch is left out,
-    /// unless it is an embedded nonsymbolic one; so are the fonts of a damaged dictionary. A cancelled job may leave
-    /// out more. Throws `PdfError` only when memory runs out.
-    explicit PageFontKinds(const PageHandle& page);
+    /// Hears of each font that MuPDF loads on this thread while it lives, and keeps its kind in `kinds`. The fonts
+    /// loaded meanwhile must outlive any look-up of their kinds, as the recording of a page keeps the fonts of its
+    /// text.
+    class Listening {
+    public:
+        explicit Listening(PageFontKinds& kinds);
+        Listening(const Listening&) = delete;
+        Listening& operator=(const Listening&) = delete;
+        ~Listening();
 
-    /// The kind of `font`, when the page described it.
+    private:
+        PageFontKinds* previous_;
+    };
+
+    /// The kind of `font`, when the page described it: a font that has no descriptor, or whose descriptor says neither
+    /// serif nor fixed pitch, is left out, unless it is an embedded nonsymbolic one.
     std::optional<FontKind> find(const fz_font* font) const;
 
+    /// Takes note of a font that MuPDF has loaded from `font`. Calls nothing that can throw.
+    static void hear(fz_context* context, pdf_obj* font, const pdf_font_desc& loaded) noexcept;
+
 private:
-    using LoadedFont = Handle<pdf_font_desc, pdf_drop_font>;
-
-    struct Visits;  ///< what the walk over the page has met so far
-
-    /// Reads the fonts of `resources` that are new, and adds the resources of the new forms it names to `next`.
-    void readResources(fz_context* context, pdf_obj* resources, Visits& visits, std::vector<pdf_obj*>& next);
-    void readFont(fz_context* context, pdf_obj* resources, pdf_obj* font);
-
-    pdf_document* document_ = nullptr;  ///< the page's
     std::unordered_map<const fz_font*, FontKind> kinds_;
-    std::vector<LoadedFont> loaded_;  ///< kept, so that no other font can take the address of one of them
 };
+
+/// The fonts that MuPDF has loaded or found loaded so far, from any caller.
+long fontLoadsForTest();
 
 }  // namespace lumvex

@@ -19,6 +19,12 @@ void stopIfCancelled() {
         raiseError("extractPageData stoped.");
 }
 
+/// Records the page, and learns the kinds of the fonts that its text is shown in as MuPDF loads them.
+fz_marked_display_list recordPage(const PageHandle& page, PageFontKinds& kinds) {
+    const PageFontKinds::Listening listening(kinds);
+    return recordPage(page);
+}
+
 /// Interprets a page once, and lets each step of the analysis take its nodes from the recording.
 class PageAnalysis {
 public:
@@ -31,8 +37,7 @@ public:
           matrix_(matrix),
           pictureMatrix_(pictureMatrix),
           pictureScissor_(fz_pixmap_bbox(context_, &pixmap)),
-          list_(recordPage(data.page)),
-          sheet_{.fontKinds = PageFontKinds(data.page)},
+          list_(recordPage(data.page, sheet_.fontKinds)),
           textPage_{.mediabox = boundPage(data.page)},
           device_(fz_new_split_device(context_, &sheet_, &textPage_, pixmap)) {}
 
@@ -90,8 +95,8 @@ private:
     fz_matrix matrix_;
     fz_matrix pictureMatrix_;
     fz_irect pictureScissor_;
+    fz_text_sheet sheet_{};  ///< before the recording, which fills in the kinds of its fonts
     fz_marked_display_list list_;
-    fz_text_sheet sheet_;
     fz_text_page textPage_;
     DeviceHandle device_;
 };

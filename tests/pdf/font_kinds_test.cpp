@@ -1,24 +1,20 @@
-#include <climits>
-
 #include <gmock/gmock.h>
 
 #include "pdf/text_device.h"
-#include "support/cancel_points.h"
 #include "support/open_pdf.h"
-#include "support/timing.h"
 
 namespace lumvex::test {
 namespace {
 
-using testing::Each;
+constexpr std::string_view kSerifFont =
+    "<</Type/Font/Subtype/TrueType/BaseFont/Helvetica"
+    "/FontDescriptor<</Type/FontDescriptor/FontName/Helvetica/Flags 34>>>>";
 
 /// A page that draws a form in a font whose descriptor calls it a serif face, a form that names itself `times` times
 /// in its resources.
 PdfBuilder pageWithFormNamingItself(int times) {
     PdfBuilder builder;
-    const std::string font = builder.addObject(
-        "<</Type/Font/Subtype/TrueType/BaseFont/Helvetica"
-        "/FontDescriptor<</Type/FontDescriptor/FontName/Helvetica/Flags 34>>>>");
+    const std::string font = builder.addObject(std::string(kSerifFont));
     const std::string self = "4 0 R";  // the object after the font
     std::string names;
     for (int i = 0; i < times; ++i)
@@ -31,54 +27,74 @@ PdfBuilder pageWithFormNamingItself(int times) {
     return builder;
 }
 
-/// The face that the page's first text is shown in, kept by `sheet`.
-const fz_font* firstFontOf(const OpenPdf& pdf, fz_text_sheet& sheet) {
+/// Shows the text of a page to a text device while the kinds of its fonts are heard of, as the extraction of a page
+/// does, and gives the number of fonts loaded meanwhile.
+struct ReadPage {
+    explicit ReadPage(const PageHandle& page) {
+        const long before = fontLoadsForTest();
+        {
+            const PageFontKinds::Listening listening(sheet.fontKinds);
+            runPage(page, *fz_new_text_device(page.context(), &sheet, &text), fz_identity);
+        }
+        fontLoads = fontLoadsForTest() - before;
+    }
+
+    /// The kind of the face that the page's first text is shown in.
+    std::optional<FontKind> firstKind() const { return sheet.fontKinds.find(sheet.styles.at(0).font.get()); }
+
+    fz_text_sheet sheet;
     fz_text_page text;
-    runPage(pdf.page(), *fz_new_text_device(pdf.context.get(), &sheet, &text), fz_identity);
-    return sheet.styles.at(0).font.get();
+    long fontLoads = 0;
+};
+
+TEST(PageFontKinds, ReadsTheKindOfAFormsFontOnceHoweverOftenTheFormIsNamed) {
+    for (const int times : {2, 9}) {
+        const OpenPdf pdf(pageWithFormNamingItself(times));
+        const ReadPage read(pdf.page());
+        const std::optional<FontKind> kind = read.firstKind();
+        ASSERT_TRUE(kind) << times;
+        EXPECT_TRUE(kind->serif) << times;
+        EXPECT_EQ(read.fontLoads, 1) << times;
+    }
 }
 
-int cancelReadsOf(const PageHandle& page) {
-    cancelAfterReadsForTest(INT_MAX);
-    const PageFontKinds kinds(page);
-    const int reads = INT_MAX - readsBeforeCancelForTest();
-    setCancelled(false);
-    return reads;
+TEST(PageFontKinds, LoadsNoFontThatTheTextDoesNotUse) {
+    // One page whose resources name fifty fonts besides the one it shows its text in, and twenty pages whose resources
+    // name the same thirty fonts, each page showing its text in another one.
+    PdfBuilder unused;
+    std::string fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty += "/U" + std::to_string(i) + ' ' + unused.addObject(std::string(kSerifFont));
+    unused.addPage({.content = showText(20, 100, "used", 12, "U7"), .fonts = fifty});
+
+    PdfBuilder shared;
+    std::string thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty += "/S" + std::to_string(i) + ' ' + shared.addObject(std::string(kSerifFont));
+    for (int page = 0; page < 20; ++page)
+        shared.addPage({.content = showText(20, 100, "shared", 12, "S" + std::to_string(page)), .fonts = thirty});
+
+    const struct {
+        const char* document;
+        const PdfBuilder& builder;
+        int pages;
+    } cases[] = {{"fifty unused fonts", unused, 1}, {"thirty fonts shared by twenty pages", shared, 20}};
+    for (const auto& [document, builder, pages] : cases) {
+        const OpenPdf pdf(builder);
+        for (int number = 1; number <= pages; ++number) {
+            const ReadPage read(pdf.page(number));
+            EXPECT_EQ(read.fontLoads, 1) << document << ", page " << number;
+            const std::optional<FontKind> kind = read.firstKind();
+            EXPECT_TRUE(kind && kind->serif) << document << ", page " << number;
+        }
+    }
 }
 
-TEST(PageFontKinds, ReadsAFormOnceHoweverOftenItIsNamed) {
-    const OpenPdf twice(pageWithFormNamingItself(2));
-    const OpenPdf nineTimes(pageWithFormNamingItself(9));
-    fz_text_sheet sheet;
-    const fz_font* font = firstFontOf(nineTimes, sheet);
-    const std::optional<FontKind> kind = PageFontKinds(nineTimes.page()).find(font);
-    ASSERT_TRUE(kind);
-    EXPECT_TRUE(kind->serif);
-
-    // Each dictionary read is a read of the flag, so the reads count the visits.
-    EXPECT_GT(cancelReadsOf(twice.page()), 0);
-    EXPECT_EQ(cancelReadsOf(nineTimes.page()), cancelReadsOf(twice.page()));
-
-    const auto reading = [](const PageHandle& page) {
-        return [&page] {
-            for (int again = 0; again < 10; ++again)
-                PageFontKinds{page};
-        };
-    };
-    const PageHandle ninePage = nineTimes.page();
-    const PageHandle twicePage = twice.page();
-    const auto [nineTime, twiceTime] = shortestTimesInTurn(5, reading(ninePage), reading(twicePage));
-    EXPECT_LT(nineTime, twiceTime * 10);
-}
-
-TEST(PageFontKinds, ReadsNoFurtherAfterACancel) {
-    const OpenPdf pdf(pageWithFormNamingItself(2));
-    fz_text_sheet sheet;
-    const fz_font* font = firstFontOf(pdf, sheet);
-    const PageHandle page = pdf.page();
-    const auto findsTheFormsFont = [&] { return PageFontKinds(page).find(font).has_value(); };
-    ASSERT_TRUE(findsTheFormsFont());
-    EXPECT_THAT(resultsOfCancelsBetweenReads(findsTheFormsFont), Each(false));
+TEST(PageFontKinds, LeavesOutAFontThatHasNoDescriptor) {
+    const OpenPdf pdf(PdfPage{.content = showText(20, 100, "plain")});
+    const ReadPage read(pdf.page());
+    EXPECT_EQ(read.fontLoads, 1);
+    EXPECT_FALSE(read.firstKind());
 }
 
 }  // namespace

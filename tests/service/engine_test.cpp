@@ -250,6 +250,60 @@ TEST_F(EngineTest, CountsEachNodeOfAPageTreeOnceAndConvertsEveryPageItCounts) {
     }
 }
 
+/// `file` with the cross-reference entry of object `number` pointing a few bytes past the object, which MuPDF notices
+/// only when it reads the object, and then repairs the file.
+std::string misplacingObject(std::string file, int number) {
+    const size_t table = file.rfind("xref\n0 ");
+    const size_t entry = file.find('\n', file.find('\n', table) + 1) + 1 + 20 * number;
+    const std::string offset = std::to_string(std::stoll(file.substr(entry, 10)) + 3);
+    file.replace(entry, 10, std::string(10 - offset.size(), '0') + offset);
+    return file;
+}
+
+TEST_F(EngineTest, ConvertsThePagesItCountedWhenTheFileIsRepairedOnTheWay) {
+    // The font lies elsewhere than the table says, so the engine repairs the file while it shows the first page's
+    // text, and reads the page tree afresh.
+    const struct {
+        const char* tree;
+        std::string root;
+        std::string branch;
+    } cases[] = {
+        {"a root that claims one page of three", "<</Type/Pages/Count 1/Kids[{0} {1} {2}]>>", ""},
+        {"a branch that claims a million", "<</Type/Pages/Count 3/Kids[{0} {B} {2}]>>",
+         "<</Type/Pages/Count 1000000/Kids[{1}]>>"},
+        {"a branch that claims none", "<</Type/Pages/Count 3/Kids[{B} {1} {2}]>>", "<</Type/Pages/Count 0/Kids[{0}]>>"},
+    };
+    for (const auto& [tree, root, branch] : cases) {
+        PdfBuilder pdf;
+        const std::string font = pdf.addObject("<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>");
+        for (const char* text : {"one", "two", "three"})
+            pdf.addPage({.content = showText(20, 100, text, 12, "F5"), .fonts = "/F5 " + font});
+        const auto resolve = [&, branchReference = pdf.nextReference()](std::string text) {
+            for (int i = 0; i < 3; ++i)
+                text = QString::fromStdString(text)
+                           .replace(QString("{%1}").arg(i), QString::fromStdString(pdf.pageReference(i)))
+                           .toStdString();
+            return QString::fromStdString(text).replace("{B}", QString::fromStdString(branchReference)).toStdString();
+        };
+        if (!branch.empty())
+            pdf.addObject(resolve(branch));
+        pdf.setPageTree(resolve(root));
+        const QString path = input_.write("repaired.pdf", misplacingObject(pdf.bytes(), std::stoi(font)));
+        const int count = engine_.checkDocument(path, "");
+        EXPECT_EQ(count, 3) << tree;
+        const ConvertRequest request = {.baseName = "report",
+                                        .inputPath = path,
+                                        .outputPath = output_.path("report.txt"),
+                                        .pageCount = count,
+                                        .pageList = "All",
+                                        .outputType = OutputType::Text};
+        EXPECT_EQ(engine_.convertDocument(request, {}), Done) << tree;
+        EXPECT_EQ(writtenText(), QChar(0xFEFF) + QString("one\r\n") + separator(1) + "two\r\n" + separator(2) +
+                                     "three\r\n" + separator(3))
+            << tree;
+    }
+}
+
 TEST(WorkFolder, IsPrivateComesBackWhenRemovedAndGoesWithItsOwner) {
     QString parent;
     {

@@ -3,10 +3,26 @@
 #include <gmock/gmock.h>
 
 #include "extracted_page.h"
+#include "pdf/font_kinds.h"
 #include "pdf/pixmap.h"
 
 namespace lumvex::test {
 namespace {
+
+TEST(PageExtraction, LoadsOnlyTheFontThatItsTextUsesOfTheFiftyThatItsResourcesName) {
+    PdfBuilder pdf;
+    std::string fonts;
+    for (int i = 0; i < 50; ++i) {
+        fonts += "/U" + std::to_string(i) + ' ' +
+                 pdf.addObject("<</Type/Font/Subtype/TrueType/BaseFont/Unused" + std::to_string(i) +
+                               "/FontDescriptor<</Type/FontDescriptor/Flags 34>>>>");
+    }
+    pdf.addPage({.content = showText(20, 100, "used", 12, "U7"), .fonts = fonts});
+    const long before = fontLoadsForTest();
+    const ExtractedPage page(pdf, {});
+    EXPECT_EQ(fontLoadsForTest() - before, 1);
+    ASSERT_EQ(page.data.lines.size(), 1);
+}
 
 TEST(PagePicture, OfAPageTooLargeToDrawHasFewerPixelsButTheTextKeepsItsPlace) {
     // 32,155 points are 133,980 pixels at 300 dpi.
