@@ -71,8 +71,11 @@ TEST(PageFontKinds, LoadsNoFontThatTheTextDoesNotUse) {
     std::string thirty;
     for (int i = 0; i < 30; ++i)
         thirty += "/S" + std::to_string(i) + ' ' + shared.addObject(std::string(kSerifFont));
-    for (int page = 0; page < 20; ++page)
-        shared.addPage({.content = showText(20, 100, "shared", 12, "S" + std::to_string(page)), .fonts = thirty});
+    for (int page = 0; page < 20; ++page) {
+        std::string font = "S";
+        font += std::to_string(page);
+        shared.addPage({.content = showText(20, 100, "shared", 12, font), .fonts = thirty});
+    }
 
     const struct {
         const char* document;
