@@ -38,7 +38,7 @@ public:
           stack_(exactPoints(top), kMinParagraphPoints, static_cast<float>(epub::kFlowStep)) {}
 
     void addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
-        for (const FlowRow& row : collectFlowRows(lines, cells)) {
+        for (const FlowRow& row : collectFlowRows(lines, cells, kTextDpi)) {
             const ParagraphStack::Placement placement = stack_.place(exactPoints(row.top), exactPoints(row.bottom));
             if (placement.spacer)
                 endParagraph({}, *placement.spacer);

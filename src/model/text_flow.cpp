@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/characters.h"
+#include "base/units.h"
+#include "base/word_gaps.h"
+
 namespace lumvex {
 namespace {
 
@@ -11,16 +15,34 @@ bool isWingdingsBullet(const TextSpan& span) {
            span.fontName.contains(u"Wingdings");
 }
 
-void appendRun(FlowRow& row, const TextSpan& span, bool startsLine) {
-    const int previousRight = row.runs.empty() ? 0 : row.runs.back().span.box.right;
-    row.runs.push_back({span, std::max(span.box.left - previousRight, 0), startsLine});
+bool endsWithSpace(const QString& text) {
+    return !text.isEmpty() && isSpaceOrNbspU16(text.back().unicode());
+}
+
+bool startsWithSpace(const QString& text) {
+    return !text.isEmpty() && isSpaceOrNbspU16(text.front().unicode());
+}
+
+FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, int gap, double dpi) {
+    const double pixelsPerEm = std::max(previous.fontSize, span.fontSize) * dpi / kPointsPerInch;
+    if (gap > kWordSpaceEms * pixelsPerEm)
+        return FlowGap::Wide;
+    const bool spaced = endsWithSpace(previous.text) || startsWithSpace(span.text);
+    return gap > kWordBreakEms * pixelsPerEm && !spaced ? FlowGap::WordSpace : FlowGap::None;
+}
+
+void appendRun(FlowRow& row, const TextSpan& span, bool startsLine, double dpi) {
+    const TextSpan* previous = row.runs.empty() ? nullptr : &row.runs.back().span;
+    const int gap = std::max(span.box.left - (previous ? previous->box.right : 0), 0);
+    const FlowGap kind = previous ? gapBetween(*previous, span, gap, dpi) : FlowGap::Margin;
+    row.runs.push_back({span, gap, startsLine, kind});
     row.top = std::min(row.top, span.box.top);
     row.bottom = std::max(row.bottom, span.box.bottom);
 }
 
 }  // namespace
 
-std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
+std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells, double dpi) {
     std::vector<FlowRow> rows;
     int gridRow = -1;
     for (const GridCell& cell : cells) {
@@ -34,7 +56,7 @@ std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<G
                 gridRow = cell.row;
                 rows.push_back({.top = span.box.top, .bottom = span.box.bottom});
             }
-            appendRun(rows.back(), span, &span == &spans.first());
+            appendRun(rows.back(), span, &span == &spans.first(), dpi);
         }
     }
     return rows;

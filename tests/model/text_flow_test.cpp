@@ -11,19 +11,47 @@ TEST(FlowRows, JoinTheLinesOfAGridRowAndMeasureTheirGaps) {
         {.spans = {{.box = {100, 100, 200, 140}}}},
         {.spans = {{.box = {0, 300, 50, 340}}}},
     };
-    const std::vector<FlowRow> rows = collectFlowRows(lines, {{.row = 0},
-                                                              {.row = 1, .lineIndex = 1},
-                                                              {.column = 1, .row = 1},
-                                                              {.column = 2, .row = 1, .lineIndex = 0},
-                                                              {.row = 3, .lineIndex = 2}});
+    const std::vector<FlowRow> rows = collectFlowRows(lines,
+                                                      {{.row = 0},
+                                                       {.row = 1, .lineIndex = 1},
+                                                       {.column = 1, .row = 1},
+                                                       {.column = 2, .row = 1, .lineIndex = 0},
+                                                       {.row = 3, .lineIndex = 2}},
+                                                      300);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].top, 95);
     EXPECT_EQ(rows[0].bottom, 150);
     using testing::_;
     using testing::FieldsAre;
     EXPECT_THAT(rows[0].runs,
-                testing::ElementsAre(FieldsAre(_, 100, true), FieldsAre(_, 200, true), FieldsAre(_, 0, false)));
-    EXPECT_THAT(rows[1].runs, testing::ElementsAre(FieldsAre(_, 0, true)));
+                testing::ElementsAre(FieldsAre(_, 100, true, FlowGap::Margin), FieldsAre(_, 200, true, FlowGap::Wide),
+                                     FieldsAre(_, 0, false, FlowGap::None)));
+    EXPECT_THAT(rows[1].runs, testing::ElementsAre(FieldsAre(_, 0, true, FlowGap::Margin)));
+}
+
+TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheLargerFont) {
+    // At 300 dpi an em of 10 points is 41.7 pixels: a word space is wider than 8.3 and at most 37.5.
+    const struct {
+        QString before, after;
+        int gap;
+        float afterSize;
+        FlowGap kind;
+    } cases[] = {
+        {"a", "b", 8, 10, FlowGap::None},        {"a", "b", 9, 10, FlowGap::WordSpace},
+        {"a", "b", 37, 10, FlowGap::WordSpace},  {"a", "b", 38, 10, FlowGap::Wide},
+        {"a ", "b", 20, 10, FlowGap::None},      {"a", " b", 20, 10, FlowGap::None},
+        {"a", "\u00a0b", 20, 10, FlowGap::None}, {"a", "b", 70, 20, FlowGap::WordSpace},
+        {"a", "b", 70, 5, FlowGap::Wide},
+    };
+    for (const auto& c : cases) {
+        const QList<TextLine> lines{
+            {.spans = {{.box = {100, 0, 200, 40}, .text = c.before, .fontSize = 10},
+                       {.box = {200 + c.gap, 0, 300 + c.gap, 40}, .text = c.after, .fontSize = c.afterSize}}}};
+        const std::vector<FlowRow> rows = collectFlowRows(lines, {{.lineIndex = 0}}, 300);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].runs[0].kind, FlowGap::Margin);
+        EXPECT_EQ(rows[0].runs[1].kind, c.kind) << c.before.toStdString() << '|' << c.after.toStdString() << c.gap;
+    }
 }
 
 TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
@@ -38,7 +66,7 @@ TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
                  {"Arial", QChar(0x83), 1}};
     for (const auto& c : cases) {
         const QList<TextLine> lines{{.spans = {{.text = c.text, .fontName = c.font}}}};
-        EXPECT_EQ(collectFlowRows(lines, {{.lineIndex = 0}}).size(), c.rows) << c.font;
+        EXPECT_EQ(collectFlowRows(lines, {{.lineIndex = 0}}, 300).size(), c.rows) << c.font;
     }
 }
 
