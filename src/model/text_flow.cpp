@@ -15,26 +15,52 @@ bool isWingdingsBullet(const TextSpan& span) {
            span.fontName.contains(u"Wingdings");
 }
 
-bool endsWithSpace(const QString& text) {
-    return !text.isEmpty() && isSpaceOrNbspU16(text.back().unicode());
+bool isSpaceAt(const TextSpan& span, int index) {
+    return isSpaceOrNbspU16(span.text[index].unicode());
 }
 
-bool startsWithSpace(const QString& text) {
-    return !text.isEmpty() && isSpaceOrNbspU16(text.front().unicode());
+bool hasCharBoxes(const TextSpan& span) {
+    return !span.text.isEmpty() && span.charBoxes.size() == span.text.size();
 }
 
-FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, int gap, double dpi) {
-    const double pixelsPerEm = std::max(previous.fontSize, span.fontSize) * dpi / kPointsPerInch;
+/// Where the span's first character other than a space begins.
+int inkLeft(const TextSpan& span) {
+    if (!hasCharBoxes(span))
+        return span.box.left;
+    for (int i = 0; i < span.text.size(); ++i) {
+        if (!isSpaceAt(span, i))
+            return span.charBoxes[i].left;
+    }
+    return span.box.left;
+}
+
+/// Where the span's last character other than a space ends.
+int inkRight(const TextSpan& span) {
+    if (!hasCharBoxes(span))
+        return span.box.right;
+    for (int i = static_cast<int>(span.text.size()) - 1; i >= 0; --i) {
+        if (!isSpaceAt(span, i))
+            return span.charBoxes[i].right;
+    }
+    return span.box.right;
+}
+
+/// The gap counts from glyph to glyph, in ems of the text after it, as the text of the page is read: a space that the
+/// text holds at the border is no measure of it.
+FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
+    const double pixelsPerEm = span.fontSize * dpi / kPointsPerInch;
+    const int gap = inkLeft(span) - inkRight(previous);
     if (gap > kWordSpaceEms * pixelsPerEm)
         return FlowGap::Wide;
-    const bool spaced = endsWithSpace(previous.text) || startsWithSpace(span.text);
+    const bool spaced = (!previous.text.isEmpty() && isSpaceAt(previous, static_cast<int>(previous.text.size()) - 1)) ||
+                        (!span.text.isEmpty() && isSpaceAt(span, 0));
     return gap > kWordBreakEms * pixelsPerEm && !spaced ? FlowGap::WordSpace : FlowGap::None;
 }
 
 void appendRun(FlowRow& row, const TextSpan& span, bool startsLine, double dpi) {
     const TextSpan* previous = row.runs.empty() ? nullptr : &row.runs.back().span;
     const int gap = std::max(span.box.left - (previous ? previous->box.right : 0), 0);
-    const FlowGap kind = previous ? gapBetween(*previous, span, gap, dpi) : FlowGap::Margin;
+    const FlowGap kind = previous ? gapBetween(*previous, span, dpi) : FlowGap::Margin;
     row.runs.push_back({span, gap, startsLine, kind});
     row.top = std::min(row.top, span.box.top);
     row.bottom = std::max(row.bottom, span.box.bottom);

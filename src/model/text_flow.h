@@ -34,7 +34,7 @@ struct FlowRow {
 
 /// The rows of `cells` that show text, from top to bottom. Their runs refer to the spans of `lines`, which are in
 /// pixels at `dpi`. Wingdings bullets that have no counterpart in Unicode are left out. A gap between two runs is a
-/// word space where the text of the page would read one, in ems of the larger of their font sizes.
+/// word space where the text of the page would read one.
 std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells, double dpi);
 
 /// Stacks paragraphs of exact heights so that each comes to lie where its text was. Any unit of length will do.

@@ -19,7 +19,7 @@ namespace lumvex {
 namespace {
 
 // Distances are in font sizes.
-constexpr float kLineBreakDistance = kWordSpaceEms;
+constexpr float kLineBreakDistance = 0.9f;
 constexpr float kSpaceWidth = kWordBreakEms;
 constexpr float kAlongBaselineCosine = 0.95f;
 constexpr float kBlockReachAbove = 1.5f;

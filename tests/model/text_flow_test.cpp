@@ -29,8 +29,8 @@ TEST(FlowRows, JoinTheLinesOfAGridRowAndMeasureTheirGaps) {
     EXPECT_THAT(rows[1].runs, testing::ElementsAre(FieldsAre(_, 0, true, FlowGap::Margin)));
 }
 
-TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheLargerFont) {
-    // At 300 dpi an em of 10 points is 41.7 pixels: a word space is wider than 8.3 and at most 37.5.
+TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheTextAfterThem) {
+    // At 300 dpi an em of 10 points is 41.7 pixels: a word space is wider than 8.3 and at most 25.
     const struct {
         QString before, after;
         int gap;
@@ -38,10 +38,10 @@ TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheLargerFont) {
         FlowGap kind;
     } cases[] = {
         {"a", "b", 8, 10, FlowGap::None},        {"a", "b", 9, 10, FlowGap::WordSpace},
-        {"a", "b", 37, 10, FlowGap::WordSpace},  {"a", "b", 38, 10, FlowGap::Wide},
+        {"a", "b", 25, 10, FlowGap::WordSpace},  {"a", "b", 26, 10, FlowGap::Wide},
         {"a ", "b", 20, 10, FlowGap::None},      {"a", " b", 20, 10, FlowGap::None},
-        {"a", "\u00a0b", 20, 10, FlowGap::None}, {"a", "b", 70, 20, FlowGap::WordSpace},
-        {"a", "b", 70, 5, FlowGap::Wide},
+        {"a", "\u00a0b", 20, 10, FlowGap::None}, {"a", "b", 45, 20, FlowGap::WordSpace},
+        {"a", "b", 20, 5, FlowGap::Wide},
     };
     for (const auto& c : cases) {
         const QList<TextLine> lines{
@@ -52,6 +52,14 @@ TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheLargerFont) {
         EXPECT_EQ(rows[0].runs[0].kind, FlowGap::Margin);
         EXPECT_EQ(rows[0].runs[1].kind, c.kind) << c.before.toStdString() << '|' << c.after.toStdString() << c.gap;
     }
+
+    // The gap counts from the letters, not from the box of a space that the text begins with.
+    const QList<TextLine> spaced{{.spans = {{.box = {100, 0, 200, 40}, .text = "a", .fontSize = 10},
+                                            {.box = {215, 0, 300, 40},
+                                             .text = " b",
+                                             .charBoxes = {{215, 0, 240, 40}, {240, 0, 300, 40}},
+                                             .fontSize = 10}}}};
+    EXPECT_EQ(collectFlowRows(spaced, {{.lineIndex = 0}}, 300)[0].runs[1].kind, FlowGap::Wide);
 }
 
 TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
