@@ -203,6 +203,13 @@ TEST_F(Formats, WordsThatThePageSetsAWordSpaceApartKeepASpaceBetweenThemAndNoTab
     ASSERT_EQ(convert(LUMVEX_PPTX, input, 1), LUMVEX_DONE);
     const Xml slide = Archive(output_.path("words.pptx")).xml("ppt/slides/slide1.xml");
     EXPECT_THAT(slide.all("//p:sp//a:p[a:r]"), ElementsAre("Hello world", "plain bold", "left", "right"));
+
+    // A book shows a gap between words as a space as wide as the gap: 5 points in 12, and 64 before "right".
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    const Xml page = Archive(output_.path("words.epub")).xml("OPS/page-001.html");
+    EXPECT_THAT(page.all("//p[span]"), ElementsAre("Hello world", "plain bold", "left right"));
+    EXPECT_THAT(page.all("//span[. = ' ']/@style"), ElementsAre(HasSubstr("width:0.420000em;white-space:pre;"),
+                                                                HasSubstr("width:5.340000em;white-space:pre;")));
 }
 
 TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
