@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/characters.h"
+#include "base/east_asian.h"
 #include "base/units.h"
 #include "base/word_gaps.h"
 
@@ -52,6 +53,11 @@ FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
     const int gap = inkLeft(span) - inkRight(previous);
     if (gap > kWordSpaceEms * pixelsPerEm)
         return FlowGap::Wide;
+    // The East Asian scripts set no space between words: a gap beside their characters places the text after it.
+    const bool eastAsian = (!previous.text.isEmpty() && isEastAsianWide(previous.text.back().unicode())) ||
+                           (!span.text.isEmpty() && isEastAsianWide(span.text.front().unicode()));
+    if (eastAsian && gap > kWordBreakEms * pixelsPerEm)
+        return FlowGap::Wide;
     const bool spaced = (!previous.text.isEmpty() && isSpaceAt(previous, static_cast<int>(previous.text.size()) - 1)) ||
                         (!span.text.isEmpty() && isSpaceAt(span, 0));
     return gap > kWordBreakEms * pixelsPerEm && !spaced ? FlowGap::WordSpace : FlowGap::None;
@@ -66,11 +72,49 @@ void appendRun(FlowRow& row, const TextSpan& span, bool startsLine, double dpi) 
     row.bottom = std::max(row.bottom, span.box.bottom);
 }
 
+/// The lines of a grid from top to bottom, to find those beside a row.
+class LinesByTop {
+public:
+    LinesByTop(const QList<TextLine>& lines, const QList<GridCell>& cells) {
+        for (const GridCell& cell : cells) {
+            if (cell.hasLine()) {
+                placed_.push_back({&lines[cell.lineIndex], cell.row});
+                tallest_ = std::max(tallest_, lines[cell.lineIndex].box.height());
+            }
+        }
+        std::ranges::sort(placed_, {}, [](const Placed& placed) { return placed.line->box.top; });
+    }
+
+    /// Whether a line of another grid row shows text between `left` and `right` within the height of `row`.
+    bool fills(const FlowRow& row, int gridRow, int left, int right) const {
+        const auto first = std::ranges::lower_bound(placed_, row.top - tallest_, {},
+                                                    [](const Placed& placed) { return placed.line->box.top; });
+        for (auto placed = first; placed != placed_.end() && placed->line->box.top < row.bottom; ++placed) {
+            if (placed->gridRow == gridRow || placed->line->box.bottom <= row.top)
+                continue;
+            for (const TextSpan& span : placed->line->spans) {
+                if (span.box.left < right && span.box.right > left && span.box.top < row.bottom &&
+                    span.box.bottom > row.top)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Placed {
+        const TextLine* line;
+        int gridRow;
+    };
+    std::vector<Placed> placed_;
+    int tallest_ = 0;
+};
+
 }  // namespace
 
 std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells, double dpi) {
     std::vector<FlowRow> rows;
-    int gridRow = -1;
+    std::vector<int> gridRows;
     for (const GridCell& cell : cells) {
         if (!cell.hasLine())
             continue;
@@ -78,11 +122,23 @@ std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<G
         for (const TextSpan& span : spans) {
             if (isWingdingsBullet(span))
                 continue;
-            if (cell.row != gridRow) {
-                gridRow = cell.row;
+            if (gridRows.empty() || cell.row != gridRows.back()) {
+                gridRows.push_back(cell.row);
                 rows.push_back({.top = span.box.top, .bottom = span.box.bottom});
             }
             appendRun(rows.back(), span, &span == &spans.first(), dpi);
+        }
+    }
+
+    // Where a line of another row shows text between two runs, as a figure set lower or higher does, the words around
+    // it keep their places rather than close up on it.
+    const LinesByTop byTop(lines, cells);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::vector<FlowRun>& runs = rows[r].runs;
+        for (size_t k = 1; k < runs.size(); ++k) {
+            if ((runs[k].kind == FlowGap::WordSpace || runs[k].kind == FlowGap::None) &&
+                byTop.fills(rows[r], gridRows[r], inkRight(runs[k - 1].span), inkLeft(runs[k].span)))
+                runs[k].kind = FlowGap::Wide;
         }
     }
     return rows;

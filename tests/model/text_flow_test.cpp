@@ -41,7 +41,8 @@ TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheTextAfterThem) {
         {"a", "b", 25, 10, FlowGap::WordSpace},  {"a", "b", 26, 10, FlowGap::Wide},
         {"a ", "b", 20, 10, FlowGap::None},      {"a", " b", 20, 10, FlowGap::None},
         {"a", "\u00a0b", 20, 10, FlowGap::None}, {"a", "b", 45, 20, FlowGap::WordSpace},
-        {"a", "b", 20, 5, FlowGap::Wide},
+        {"a", "b", 20, 5, FlowGap::Wide},        {"\u4e2d", "b", 20, 10, FlowGap::Wide},
+        {"a", "\u6587", 20, 10, FlowGap::Wide},  {"a", "\u6587", 8, 10, FlowGap::None},
     };
     for (const auto& c : cases) {
         const QList<TextLine> lines{
@@ -75,6 +76,25 @@ TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
     for (const auto& c : cases) {
         const QList<TextLine> lines{{.spans = {{.text = c.text, .fontName = c.font}}}};
         EXPECT_EQ(collectFlowRows(lines, {{.lineIndex = 0}}, 300).size(), c.rows) << c.font;
+    }
+}
+
+TEST(FlowRows, KeepAWordSpaceThatALineOfAnotherRowFillsAsAWideGap) {
+    // "a" and "b" stand 20 pixels apart, a word space in 10 points; a raised figure of another row stands in that gap,
+    // or beside it, or in it but a line lower.
+    for (const auto& [figure, kind] : {std::pair{PixelBox{205, 10, 215, 30}, FlowGap::Wide},
+                                       std::pair{PixelBox{305, 10, 315, 30}, FlowGap::WordSpace},
+                                       std::pair{PixelBox{205, 60, 215, 80}, FlowGap::WordSpace}}) {
+        const QList<TextLine> lines{
+            {.box = {100, 20, 300, 50},
+             .spans = {{.box = {100, 20, 200, 50}, .text = "a", .fontSize = 10},
+                       {.box = {220, 20, 300, 50}, .text = "b", .fontSize = 10}}},
+            {.box = figure, .spans = {{.box = figure, .text = "2", .fontSize = 6}}},
+        };
+        const std::vector<FlowRow> rows =
+            collectFlowRows(lines, {{.row = 0, .lineIndex = 1}, {.row = 1, .lineIndex = 0}}, 300);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].runs[1].kind, kind) << figure.left << ',' << figure.top;
     }
 }
 
