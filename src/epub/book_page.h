@@ -34,8 +34,9 @@ struct BookRun {
     int attrIndex = 0;  ///< in the book's text attributes
     float gap = 0;      ///< the space before it
     QString text{};
-    float width = 0;     ///< what the text takes on its page, so that what follows starts where it did
-    float baseline = 0;  ///< how far its baseline lies below the top of its paragraph
+    float width = 0;      ///< what the text takes on its page, so that what follows starts where it did
+    float baseline = 0;   ///< how far its baseline lies below the top of its paragraph
+    bool spaced = false;  ///< the gap parts two words: the reader shows it as a space of the gap's width
 };
 
 /// An item of a frame: a picture in a frame of pictures, a table when it holds one, and otherwise a paragraph. A
@@ -49,8 +50,8 @@ public:
     /// The index in the book's paragraph attributes; -1 for a table.
     int getParaAttIndex() const { return paraAttIndex_; }
 
-    void addRun(int attrIndex, float gap, QString text, float width = 0, float baseline = 0) {
-        runs_.push_back({attrIndex, gap, std::move(text), width, baseline});
+    void addRun(int attrIndex, float gap, QString text, float width = 0, float baseline = 0, bool spaced = false) {
+        runs_.push_back({attrIndex, gap, std::move(text), width, baseline, spaced});
     }
     const std::vector<BookRun>& getRuns() const { return runs_; }
     int getRunCount() const { return static_cast<int>(runs_.size()); }

@@ -39,7 +39,7 @@ public:
           stack_(exactPoints(top), kMinParagraphPoints, static_cast<float>(epub::kFlowStep)) {}
 
     void addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
-        for (const FlowRow& row : collectFlowRows(lines, cells)) {
+        for (const FlowRow& row : collectFlowRows(lines, cells, kTextDpi)) {
             const ParagraphStack::Placement placement = stack_.place(exactPoints(row.top), exactPoints(row.bottom));
             if (placement.spacer)
                 endParagraph({}, *placement.spacer);
@@ -47,11 +47,13 @@ public:
             // starts its paragraph lower than its text: baselines count from where the paragraph does start.
             const double top = stack_.bottom() - placement.paragraph.getLineSpacing();
             CEpubLineInfo paragraph;
-            // Sideways text comes back upright, at the width its letters take.
+            // Sideways text comes back upright, at the width its letters take. A gap between words is a space as wide
+            // as the gap, so that the text reads as words.
             for (const FlowRun& run : row.runs)
                 paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), exactPoints(run.gap), run.span.text,
                                  run.span.runsSideways() ? 0.f : exactPoints(run.span.box.width()),
-                                 static_cast<float>(exactPoints(run.span.box.top + run.span.ascent) - top));
+                                 static_cast<float>(exactPoints(run.span.box.top + run.span.ascent) - top),
+                                 run.kind == FlowGap::WordSpace || run.kind == FlowGap::Wide);
             endParagraph(std::move(paragraph), placement.paragraph);
         }
     }

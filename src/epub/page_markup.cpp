@@ -36,11 +36,19 @@ std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float ra
         style += "vertical-align:" + toEms(raise, font.size) + ';';
     // Lengths of a span count in the ems of its own font. A run at least as wide as it was keeps the next one from
     // drifting left when the reader's font is narrower; a wider font still pushes it on rather than over it.
-    if (run.gap > 0)
+    if (run.gap > 0 && !run.spaced)
         style += "padding-left:" + toEms(run.gap, font.size) + ';';
     if (run.width > 0)
         style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
     return style + letterSpacingDeclaration(run.width, run.text, font);
+}
+
+/// A space that the reader shows, and that copied or searched text holds, as wide as the gap that the page leaves
+/// between two words, whatever width the reader's font gives it.
+void addWordSpace(COgXmlElement& paragraph, const CEpubTextAttrInfo& font, float gap) {
+    const std::string width = font.size > 0 ? "width:" + toEms(gap, font.size) + ';' : std::string();
+    paragraph.add("span", {{"style", fontDeclarations(font) + "display:inline-block;" + width + "white-space:pre;"}})
+        .addText(QStringLiteral(" "));
 }
 
 /// The box of a page, as large as the page and cutting off what runs past its edges: a line that the reader's font
@@ -138,6 +146,8 @@ private:
             const CEpubTextAttrInfo* font = book_.getTextAttr(run.attrIndex);
             if (!font)
                 return false;
+            if (run.spaced)
+                addWordSpace(paragraph, *font, run.gap);
             paragraph.add("span", {{"style", runStyle(*font, run, runs.front().baseline - run.baseline)}})
                 .addText(run.text);
         }

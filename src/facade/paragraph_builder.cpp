@@ -109,7 +109,7 @@ ParagraphBuilder::ParagraphBuilder(CDocumentBase& document, CFrameInfo& frame, c
       stack_(static_cast<float>(twipsOf(top)), rules.minHeight, rules.lineStep) {}
 
 void ParagraphBuilder::addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
-    const std::vector<FlowRow> rows = collectFlowRows(lines, cells);
+    const std::vector<FlowRow> rows = collectFlowRows(lines, cells, kTextDpi);
     for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
         if (rules_.boxesAtGaps)
             addRowInBoxes(rows[index], index);
@@ -132,8 +132,11 @@ int ParagraphBuilder::wholeTwipsOf(int pixels) const {
     return truncateToInt(twipsOf(pixels));
 }
 
-/// Text can stand miles beside its page, so the tabs end at the page's edge. Beyond it, one tab keeps two runs apart.
+/// Only a gap wider than a word space takes tabs; a paragraph's indent takes its first text to where it stands. Text
+/// can stand miles beside its page, so the tabs end at the page's edge. Beyond it, one tab keeps two runs apart.
 int ParagraphBuilder::tabsBefore(const FlowRun& run) const {
+    if (run.kind != FlowGap::Wide)
+        return 0;
     const double pageWidth = document_.currentPage->getWidth() * kTextDpi / kTwipsPerInch;
     const double room = pageWidth - std::max(run.span.box.left - run.gap, 0) * rules_.scale;
     return truncateToInt(std::min(run.gap * rules_.scale, std::max(room, kTabPixels)) / kTabPixels);
@@ -170,13 +173,29 @@ int ParagraphBuilder::textAttrOf(const TextSpan& span) {
     return document_.addTextAttr({font});
 }
 
+/// Words that the page sets a word space apart keep a space between them, and text of one style stays one run.
 void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop) {
     const int attributes = textAttrOf(run.span);
-    if (run.gap > 0) {
-        const int tabs = atStop ? std::min(tabsBefore(run), 1) : tabsBefore(run);
-        paragraph.addRun(run.startsLine ? rules_.defaultTextAttr : attributes, QString(tabs, u'\t'));
+    if (run.kind == FlowGap::Margin) {
+        paragraph.addRun(attributes, run.span.text);
+        return;
     }
-    paragraph.addRun(attributes, run.span.text);
+    if (run.kind == FlowGap::Wide) {
+        if (run.gap > 0) {
+            const int tabs = atStop ? std::min(tabsBefore(run), 1) : tabsBefore(run);
+            paragraph.addRun(run.startsLine ? rules_.defaultTextAttr : attributes, QString(tabs, u'\t'));
+        }
+        paragraph.addRun(attributes, run.span.text);
+        return;
+    }
+    if (run.kind == FlowGap::WordSpace) {
+        // The space goes with the word after it, unless only that word is underlined.
+        const int before = paragraph.getRunAttr(paragraph.getRunCount() - 1);
+        const CTextAttrInfo* previous = document_.getTextAttrInfo(before);
+        const bool underlinedAfter = run.span.underline && previous && !previous->isUnderline();
+        paragraph.extendRun(underlinedAfter ? before : attributes, QStringLiteral(" "));
+    }
+    paragraph.extendRun(attributes, run.span.text);
 }
 
 void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
@@ -191,6 +210,7 @@ void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
     CParaAtt attributes = placement.paragraph;
     for (const int stop : stops.value_or(std::vector<int>{}))
         attributes.insertTab(stop, 0, TabKind::Left);
+    attributes.leftIndent = leftIndentOf(row);
     attributes.rightIndent = rightIndentFor(row, stops);
     flushParagraph(frame_, std::move(paragraph), attributes);
 }
@@ -276,6 +296,11 @@ ParagraphBuilder::ColumnBox& ParagraphBuilder::openColumn(int left, int top) {
         ColumnBox{&frame, left, -1, ParagraphStack(static_cast<float>(top), rules_.minHeight, rules_.lineStep)});
 }
 
+/// Where the row's text begins. Text beside the page begins at its edge.
+int ParagraphBuilder::leftIndentOf(const FlowRow& row) const {
+    return row.runs.empty() ? 0 : std::min(wholeTwipsOf(row.runs.front().gap), document_.currentPage->getWidth());
+}
+
 /// A reader whose font sets a line wider than the page drew it would wrap the line, and every later line would drift
 /// down by one. So a line may run on past the frame's right edge as far as a broad stand-in font would carry it: each
 /// run grows to the width that such a font gives its characters, and each tab then takes the text to the next stop
@@ -286,13 +311,13 @@ int ParagraphBuilder::rightIndentFor(const FlowRow& row, const std::optional<std
     if (holdsUnknownCondensedFace(row))
         return -document_.currentPage->getWidth();
     double end = 0;
-    double position = 0;
+    double position = leftIndentOf(row);
     for (const FlowRun& run : row.runs) {
         const TextSpan& span = run.span;
         const int tabs = run.gap > 0 ? (stops ? std::min(tabsBefore(run), 1) : tabsBefore(run)) : 0;
         for (int tab = 0; tab < tabs; ++tab)
             position = nextStopAfter(position, stops);
-        double ems = 0;
+        double ems = run.kind == FlowGap::WordSpace ? standInEms(span, u' ') : 0;
         for (const QChar character : span.text)
             ems += standInEms(span, character);
         const double standInWidth = ems * span.fontSize * rules_.scale * kTwipsPerPoint;

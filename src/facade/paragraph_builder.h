@@ -56,6 +56,7 @@ private:
     std::vector<std::span<const FlowRun>> partsOf(const FlowRow& row) const;
     ColumnBox* columnFor(int left, int row);
     ColumnBox& openColumn(int left, int top);
+    int leftIndentOf(const FlowRow& row) const;
     int rightIndentFor(const FlowRow& row, const std::optional<std::vector<int>>& stops) const;
     static double nextStopAfter(double position, const std::optional<std::vector<int>>& stops);
     void flushParagraph(CFrameInfo& frame, CLineInfo paragraph, const CParaAtt& attributes);

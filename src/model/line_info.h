@@ -26,6 +26,13 @@ public:
     int getParaAttIndex() const { return paraAttIndex_; }
 
     void addRun(int attrIndex, QString text) { runs_.push_back({attrIndex, std::move(text)}); }
+    /// Adds the text to the last run when that has the same style, else as a run of its own.
+    void extendRun(int attrIndex, const QString& text) {
+        if (!runs_.empty() && runs_.back().attrIndex == attrIndex)
+            runs_.back().text += text;
+        else
+            addRun(attrIndex, text);
+    }
     const std::vector<TextRun>& getRuns() const { return runs_; }
     int getRunCount() const { return static_cast<int>(runs_.size()); }
     /// 0 when there is no such run.

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/characters.h"
+#include "base/east_asian.h"
+#include "base/units.h"
+#include "base/word_gaps.h"
+
 namespace lumvex {
 namespace {
 
@@ -11,18 +16,105 @@ bool isWingdingsBullet(const TextSpan& span) {
            span.fontName.contains(u"Wingdings");
 }
 
-void appendRun(FlowRow& row, const TextSpan& span, bool startsLine) {
-    const int previousRight = row.runs.empty() ? 0 : row.runs.back().span.box.right;
-    row.runs.push_back({span, std::max(span.box.left - previousRight, 0), startsLine});
+bool isSpaceAt(const TextSpan& span, int index) {
+    return isSpaceOrNbspU16(span.text[index].unicode());
+}
+
+bool hasCharBoxes(const TextSpan& span) {
+    return !span.text.isEmpty() && span.charBoxes.size() == span.text.size();
+}
+
+/// Where the span's first character other than a space begins.
+int inkLeft(const TextSpan& span) {
+    if (!hasCharBoxes(span))
+        return span.box.left;
+    for (int i = 0; i < span.text.size(); ++i) {
+        if (!isSpaceAt(span, i))
+            return span.charBoxes[i].left;
+    }
+    return span.box.left;
+}
+
+/// Where the span's last character other than a space ends.
+int inkRight(const TextSpan& span) {
+    if (!hasCharBoxes(span))
+        return span.box.right;
+    for (int i = static_cast<int>(span.text.size()) - 1; i >= 0; --i) {
+        if (!isSpaceAt(span, i))
+            return span.charBoxes[i].right;
+    }
+    return span.box.right;
+}
+
+/// The gap counts from glyph to glyph, in ems of the text after it, as the text of the page is read: a space that the
+/// text holds at the border is no measure of it.
+FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
+    const double pixelsPerEm = span.fontSize * dpi / kPointsPerInch;
+    const int gap = inkLeft(span) - inkRight(previous);
+    if (gap > kWordSpaceEms * pixelsPerEm)
+        return FlowGap::Wide;
+    // The East Asian scripts set no space between words: a gap beside their characters places the text after it.
+    const bool eastAsian = (!previous.text.isEmpty() && isEastAsianWide(previous.text.back().unicode())) ||
+                           (!span.text.isEmpty() && isEastAsianWide(span.text.front().unicode()));
+    if (eastAsian && gap > kWordBreakEms * pixelsPerEm)
+        return FlowGap::Wide;
+    const bool spaced = (!previous.text.isEmpty() && isSpaceAt(previous, static_cast<int>(previous.text.size()) - 1)) ||
+                        (!span.text.isEmpty() && isSpaceAt(span, 0));
+    return gap > kWordBreakEms * pixelsPerEm && !spaced ? FlowGap::WordSpace : FlowGap::None;
+}
+
+void appendRun(FlowRow& row, const TextSpan& span, bool startsLine, double dpi) {
+    const TextSpan* previous = row.runs.empty() ? nullptr : &row.runs.back().span;
+    const int gap = std::max(span.box.left - (previous ? previous->box.right : 0), 0);
+    const FlowGap kind = previous ? gapBetween(*previous, span, dpi) : FlowGap::Margin;
+    row.runs.push_back({span, gap, startsLine, kind});
     row.top = std::min(row.top, span.box.top);
     row.bottom = std::max(row.bottom, span.box.bottom);
 }
 
+/// The lines of a grid from top to bottom, to find those beside a row.
+class LinesByTop {
+public:
+    LinesByTop(const QList<TextLine>& lines, const QList<GridCell>& cells) {
+        for (const GridCell& cell : cells) {
+            if (cell.hasLine()) {
+                placed_.push_back({&lines[cell.lineIndex], cell.row});
+                tallest_ = std::max(tallest_, lines[cell.lineIndex].box.height());
+            }
+        }
+        std::ranges::sort(placed_, {}, [](const Placed& placed) { return placed.line->box.top; });
+    }
+
+    /// Whether a line of another grid row shows text between `left` and `right` within the height of `row`.
+    bool fills(const FlowRow& row, int gridRow, int left, int right) const {
+        const auto first = std::ranges::lower_bound(placed_, row.top - tallest_, {},
+                                                    [](const Placed& placed) { return placed.line->box.top; });
+        for (auto placed = first; placed != placed_.end() && placed->line->box.top < row.bottom; ++placed) {
+            if (placed->gridRow == gridRow || placed->line->box.bottom <= row.top)
+                continue;
+            for (const TextSpan& span : placed->line->spans) {
+                if (span.box.left < right && span.box.right > left && span.box.top < row.bottom &&
+                    span.box.bottom > row.top)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Placed {
+        const TextLine* line;
+        int gridRow;
+    };
+    std::vector<Placed> placed_;
+    int tallest_ = 0;
+};
+
 }  // namespace
 
-std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
+std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells, double dpi) {
     std::vector<FlowRow> rows;
-    int gridRow = -1;
+    std::vector<int> gridRows;
     for (const GridCell& cell : cells) {
         if (!cell.hasLine())
             continue;
@@ -30,11 +122,23 @@ std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<G
         for (const TextSpan& span : spans) {
             if (isWingdingsBullet(span))
                 continue;
-            if (cell.row != gridRow) {
-                gridRow = cell.row;
+            if (gridRows.empty() || cell.row != gridRows.back()) {
+                gridRows.push_back(cell.row);
                 rows.push_back({.top = span.box.top, .bottom = span.box.bottom});
             }
-            appendRun(rows.back(), span, &span == &spans.first());
+            appendRun(rows.back(), span, &span == &spans.first(), dpi);
+        }
+    }
+
+    // Where a line of another row shows text between two runs, as a figure set lower or higher does, the words around
+    // it keep their places rather than close up on it.
+    const LinesByTop byTop(lines, cells);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::vector<FlowRun>& runs = rows[r].runs;
+        for (size_t k = 1; k < runs.size(); ++k) {
+            if ((runs[k].kind == FlowGap::WordSpace || runs[k].kind == FlowGap::None) &&
+                byTop.fills(rows[r], gridRows[r], inkRight(runs[k - 1].span), inkLeft(runs[k].span)))
+                runs[k].kind = FlowGap::Wide;
         }
     }
     return rows;

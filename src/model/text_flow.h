@@ -10,10 +10,19 @@
 
 namespace lumvex {
 
+/// What the page sets between a run and the text before it.
+enum class FlowGap {
+    None,       ///< nothing to part them: the text follows on, or already holds the space at their border
+    WordSpace,  ///< a space between two words
+    Wide,       ///< more than a word space
+    Margin,     ///< the room before the row's first run, from x = 0
+};
+
 struct FlowRun {
     const TextSpan& span;
     int gap;          ///< pixels from the end of the run before it, or from x = 0; never negative
     bool startsLine;  ///< the span is the first of its line
+    FlowGap kind = FlowGap::Margin;
 };
 
 /// The text of one row of a grid, which becomes one paragraph.
@@ -23,9 +32,10 @@ struct FlowRow {
     std::vector<FlowRun> runs{};
 };
 
-/// The rows of `cells` that show text, from top to bottom. Their runs refer to the spans of `lines`. Wingdings bullets
-/// that have no counterpart in Unicode are left out.
-std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells);
+/// The rows of `cells` that show text, from top to bottom. Their runs refer to the spans of `lines`, which are in
+/// pixels at `dpi`. Wingdings bullets that have no counterpart in Unicode are left out. A gap between two runs is a
+/// word space where the text of the page would read one.
+std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<GridCell>& cells, double dpi);
 
 /// Stacks paragraphs of exact heights so that each comes to lie where its text was. Any unit of length will do.
 class ParagraphStack {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/word_gaps.h"
 #include "pdf/device.h"
 #include "pdf/face_class.h"
 #include "pdf/glyph_text.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Distances are in font sizes.
 constexpr float kLineBreakDistance = 0.9f;
-constexpr float kSpaceWidth = 0.2f;
+constexpr float kSpaceWidth = kWordBreakEms;
 constexpr float kAlongBaselineCosine = 0.95f;
 constexpr float kBlockReachAbove = 1.5f;
 constexpr float kBlockReachBelow = 0.5f;

@@ -48,7 +48,8 @@ TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
     writer.addFlowText({lineOf("last", {0, 600, 50, 650})}, {{.lineIndex = 0}}, {0, 600, 2480, 3508}, true);
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("/html/body/div/p"), (Strings{"", "", "ab", "flat", "", "last"}));
+    // The gap between "a" and "b" parts two words.
+    EXPECT_EQ(page.all("/html/body/div/p"), (Strings{"", "", "a b", "flat", "", "last"}));
     // The flat row takes the least height, 0.1 pt, in whole 64ths of a point: 7/64.
     EXPECT_EQ(page.all("//p/@style"), (Strings{"height:3.000000em;", "height:1.500000em;", "height:0.750000em;",
                                                "height:0.006836em;", "height:3.743165em;", "height:0.750000em;"}));
@@ -107,13 +108,16 @@ TEST_F(EpubPage, StylesRunsAndPadsThemInEmsOfTheirOwnSize) {
     writer.addFlowText({lineOf({styled, spanOf("b", {90, 0, 200, 50}), sizeless})}, {{.lineIndex = 0}}, {}, true);
     const test::Xml page = savePage();
 
-    EXPECT_EQ(page.all("//p/span[position() > 1]"), (Strings{"<a>", "b", "c"}));
+    // The gap before "c" is a space as wide as the gap, in ems of its own size; a size of 0 gives it none.
+    EXPECT_EQ(page.all("//p/span[position() > 1]"), (Strings{"<a>", "b", " ", "c"}));
     EXPECT_EQ(page.all("//p/span[position() > 1]/@style"),
               (Strings{"text-decoration:underline;font-style: italic;font-weight: bold;font-family:Times New Roman, "
                        "serif;font-size:0.750000em;color:#FF0000;padding-left:0.500000em;display:inline-block;"
                        "min-width:1.500000em;",
                        "font-family:Arial, sans-serif;font-size:0.625000em;color:#000000;display:inline-block;"
                        "min-width:2.640000em;",
+                       "font-family:Arial, sans-serif;font-size:0.000000em;color:#000000;display:inline-block;"
+                       "white-space:pre;",
                        "font-family:Arial, sans-serif;font-size:0.000000em;color:#000000;"}));
 }
 

@@ -40,6 +40,22 @@ Strings tabStopsOf(const Archive& docx) {
     return stops;
 }
 
+/// The indent on `side` of each paragraph that `paragraphs` selects, empty where there is none.
+Strings indentsOf(const Archive& docx, const std::string& side, const std::string& paragraphs = "//w:p") {
+    const Xml styles = docx.xml("word/styles.xml");
+    Strings indents;
+    for (const std::string& id : docx.xml("word/document.xml").all(paragraphs + "/w:pPr/w:pStyle/@w:val")) {
+        const Strings indent = styles.all("//w:style[@w:styleId='" + id + "']//w:ind/@w:" + side);
+        indents.push_back(indent.empty() ? "" : indent.front());
+    }
+    return indents;
+}
+
+/// The right indent of each paragraph of the body and of its text boxes.
+Strings rightIndentsOf(const Archive& docx) {
+    return indentsOf(docx, "right");
+}
+
 class Facade : public testing::Test {
 protected:
     Facade() { CDocumentFacade::setTempPath(workDir.path()); }
@@ -97,22 +113,26 @@ TEST_F(Facade, TabsAcrossToEachSpan) {
     const Archive docx = saveDocx();
     const Xml body = docx.xml("word/document.xml");
 
-    // A gap within a line keeps to the default stops, which a stop of its own would clear before it.
-    EXPECT_EQ(body.count("//w:r[w:tab][w:rPr/w:rStyle/@w:val='Character0'][w:rPr/w:sz/@w:val=19]"), 20);
+    // The line's indent takes it to its start. A gap within a line keeps to the default stops, which a stop of its own
+    // would clear before it.
+    EXPECT_EQ(indentsOf(docx, "left", "//w:p[w:r/w:t]"), Strings{"480"});
+    EXPECT_EQ(body.count("//w:r[w:tab][w:rPr/w:rStyle/@w:val='Character0']"), 0);
     EXPECT_EQ(body.count("//w:r[w:tab][w:rPr/w:rStyle/@w:val='Character1']"), 10);
-    EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "", "c", "d"}));
+    // Text that follows on in the same style is one run.
+    EXPECT_EQ(body.all("//w:t"), (Strings{"a", "bcd"}));
     EXPECT_THAT(tabStopsOf(docx), testing::IsEmpty());
 }
 
-TEST_F(Facade, StartsEachLineOfARowAtATabStopOfItsOwn) {
+TEST_F(Facade, StartsARowAtItsIndentAndEachFurtherLineAtATabStopOfItsOwn) {
     const QList<TextLine> columns{lineOf("a", {100, 0, 200, 50}), lineOf("b", {250, 0, 300, 50})};
     const QList<GridCell> row{{.column = 0, .lineIndex = 0}, {.column = 1, .lineIndex = 1}};
 
     startDocx();
     EXPECT_TRUE(facade.addFlowText(columns, row, {0, 0, 2480, 3508}, true));
     const Archive docx = saveDocx();
-    EXPECT_EQ(docx.xml("word/document.xml").count("//w:tab"), 2);
-    EXPECT_EQ(tabStopsOf(docx), (Strings{"480", "1200"}));
+    EXPECT_EQ(indentsOf(docx, "left", "//w:p[w:r/w:t]"), Strings{"480"});
+    EXPECT_EQ(docx.xml("word/document.xml").count("//w:tab"), 1);
+    EXPECT_EQ(tabStopsOf(docx), Strings{"1200"});
 }
 
 TEST_F(Facade, StartsEachLineOfASlideAtItsMarginAndEachColumnInABoxOfItsOwn) {
@@ -176,24 +196,15 @@ TEST_F(Facade, TabsNoFurtherThanThePageIsWide) {
     EXPECT_EQ(body.all("//w:t"), (Strings{"a", "b", "c"}));
 }
 
-/// The right indent of each paragraph of the body and of its text boxes, empty where there is none.
-Strings rightIndentsOf(const Archive& docx) {
-    const Xml styles = docx.xml("word/styles.xml");
-    Strings indents;
-    for (const std::string& id : docx.xml("word/document.xml").all("//w:p/w:pPr/w:pStyle/@w:val")) {
-        const Strings right = styles.all("//w:style[@w:styleId='" + id + "']//w:ind/@w:right");
-        indents.push_back(right.empty() ? "" : right.front());
-    }
-    return indents;
-}
-
 TEST_F(Facade, LetsALineRunPastItsRightEdgeAsFarAsABroadFontWouldSetIt) {
     startDocx();
     TextSpan bold = spanOf("HH", {2300, 200, 2350, 250});
     bold.bold = true;
-    const QList<TextLine> page{lineOf("within", {0, 0, 100, 50}), lineOf("aaaaaaaaaa", {2250, 50, 2450, 100}),
-                               lineOf({bold, spanOf(QString::fromUtf16(u"\u4e2d\u6587"), {2380, 200, 2420, 250})}),
-                               lineOf("ab", {2300, 260, 2600, 300})};
+    const QList<TextLine> page{
+        lineOf("within", {0, 0, 100, 50}), lineOf("aaaaaaaaaa", {2250, 50, 2450, 100}),
+        lineOf({bold, spanOf(QString::fromUtf16(u"\u4e2d\u6587"), {2390, 200, 2430, 250})}),
+        lineOf("ab", {2300, 260, 2600, 300}),
+        lineOf({spanOf("aaaaaaaaaa", {2000, 320, 2200, 370}), spanOf("aaaaaaaaaa", {2220, 320, 2420, 370})})};
     addText(page, 0, 3508, true);
     const QList<TextLine> boxed{lineOf("fits", {0, 0, 300, 50}),
                                 lineOf("abcdefghijklmnopqrstuvwxyz", {0, 50, 500, 100})};
@@ -203,9 +214,10 @@ TEST_F(Facade, LetsALineRunPastItsRightEdgeAsFarAsABroadFontWouldSetIt) {
     // The first paragraph holds the text box, 2,880 twips wide, whose two paragraphs follow it; its alphabet, 2,400
     // twips wide, grows to 15.17 em, 3,034 twips in 10 points. On the page of 11,904 twips: ten letters "a" of 0.62 em
     // grow from 960 twips to 1,240 after 10,800; two bold capitals "H" of 0.95 em after 11,040 grow by 140 twips to
-    // 11,420, the tabs after them run on to the default stop at 11,544, and two East Asian characters an em each end
-    // at 11,944; a line spaced wider than any stand-in would set it ends at 12,480. No spacer gets any slack.
-    EXPECT_EQ(rightIndentsOf(docx), (Strings{"", "", "-154", "-136", "", "-40", "", "-576"}));
+    // 11,420, the tabs after them run on to the default stop at 11,592, and two East Asian characters an em each end
+    // at 11,992; a line spaced wider than any stand-in would set it ends at 12,480; two words of ten letters "a" from
+    // 9,600 with a word space of 0.32 em, 64 twips, between them end at 12,144. No spacer gets any slack.
+    EXPECT_EQ(rightIndentsOf(docx), (Strings{"", "", "-154", "-136", "", "-88", "", "-576", "", "-240"}));
 }
 
 TEST_F(Facade, LetsALineRunOnAsFarAsAStandInFontCarriesItsTabsToTheNextStops) {
@@ -323,8 +335,7 @@ TEST_F(Facade, ShrinksAPageThatIsTooLargeForWordWithAllOnIt) {
     EXPECT_EQ(body.all("//w:pgSz/@w:w | //w:pgSz/@w:h"), (Strings{"15840", "31680", "1440", "2880"}));
     EXPECT_EQ(body.all("//wp:extent/@*"), (Strings{"914400", "1828800"}));
     EXPECT_EQ(heightsOf(docx), (Strings{"960", "240", "1180"}));
-    EXPECT_EQ(body.count("//w:body/w:p/w:r/w:tab"), 1);
-    EXPECT_EQ(tabStopsOf(docx), (Strings{"480", "480"}));
+    EXPECT_EQ(indentsOf(docx, "left", "//w:p[w:r/w:t]"), (Strings{"480", "480"}));
     EXPECT_EQ(body.all("//w:r[w:t]/w:rPr/w:sz/@w:val"), Strings(3, "24"));
     EXPECT_EQ(body.all("//w:tblW/@w:w | //w:tblInd/@w:w"), (Strings{"1200", "720"}));
     EXPECT_THAT(body.text("//v:shape/@style"), testing::HasSubstr("left:36pt;margin-top:72pt;width:756pt;height:72pt"));

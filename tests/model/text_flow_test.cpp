@@ -11,19 +11,56 @@ TEST(FlowRows, JoinTheLinesOfAGridRowAndMeasureTheirGaps) {
         {.spans = {{.box = {100, 100, 200, 140}}}},
         {.spans = {{.box = {0, 300, 50, 340}}}},
     };
-    const std::vector<FlowRow> rows = collectFlowRows(lines, {{.row = 0},
-                                                              {.row = 1, .lineIndex = 1},
-                                                              {.column = 1, .row = 1},
-                                                              {.column = 2, .row = 1, .lineIndex = 0},
-                                                              {.row = 3, .lineIndex = 2}});
+    const std::vector<FlowRow> rows = collectFlowRows(lines,
+                                                      {{.row = 0},
+                                                       {.row = 1, .lineIndex = 1},
+                                                       {.column = 1, .row = 1},
+                                                       {.column = 2, .row = 1, .lineIndex = 0},
+                                                       {.row = 3, .lineIndex = 2}},
+                                                      300);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].top, 95);
     EXPECT_EQ(rows[0].bottom, 150);
     using testing::_;
     using testing::FieldsAre;
     EXPECT_THAT(rows[0].runs,
-                testing::ElementsAre(FieldsAre(_, 100, true), FieldsAre(_, 200, true), FieldsAre(_, 0, false)));
-    EXPECT_THAT(rows[1].runs, testing::ElementsAre(FieldsAre(_, 0, true)));
+                testing::ElementsAre(FieldsAre(_, 100, true, FlowGap::Margin), FieldsAre(_, 200, true, FlowGap::Wide),
+                                     FieldsAre(_, 0, false, FlowGap::None)));
+    EXPECT_THAT(rows[1].runs, testing::ElementsAre(FieldsAre(_, 0, true, FlowGap::Margin)));
+}
+
+TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheTextAfterThem) {
+    // At 300 dpi an em of 10 points is 41.7 pixels: a word space is wider than 8.3 and at most 25.
+    const struct {
+        QString before, after;
+        int gap;
+        float afterSize;
+        FlowGap kind;
+    } cases[] = {
+        {"a", "b", 8, 10, FlowGap::None},        {"a", "b", 9, 10, FlowGap::WordSpace},
+        {"a", "b", 25, 10, FlowGap::WordSpace},  {"a", "b", 26, 10, FlowGap::Wide},
+        {"a ", "b", 20, 10, FlowGap::None},      {"a", " b", 20, 10, FlowGap::None},
+        {"a", "\u00a0b", 20, 10, FlowGap::None}, {"a", "b", 45, 20, FlowGap::WordSpace},
+        {"a", "b", 20, 5, FlowGap::Wide},        {"\u4e2d", "b", 20, 10, FlowGap::Wide},
+        {"a", "\u6587", 20, 10, FlowGap::Wide},  {"a", "\u6587", 8, 10, FlowGap::None},
+    };
+    for (const auto& c : cases) {
+        const QList<TextLine> lines{
+            {.spans = {{.box = {100, 0, 200, 40}, .text = c.before, .fontSize = 10},
+                       {.box = {200 + c.gap, 0, 300 + c.gap, 40}, .text = c.after, .fontSize = c.afterSize}}}};
+        const std::vector<FlowRow> rows = collectFlowRows(lines, {{.lineIndex = 0}}, 300);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].runs[0].kind, FlowGap::Margin);
+        EXPECT_EQ(rows[0].runs[1].kind, c.kind) << c.before.toStdString() << '|' << c.after.toStdString() << c.gap;
+    }
+
+    // The gap counts from the letters, not from the box of a space that the text begins with.
+    const QList<TextLine> spaced{{.spans = {{.box = {100, 0, 200, 40}, .text = "a", .fontSize = 10},
+                                            {.box = {215, 0, 300, 40},
+                                             .text = " b",
+                                             .charBoxes = {{215, 0, 240, 40}, {240, 0, 300, 40}},
+                                             .fontSize = 10}}}};
+    EXPECT_EQ(collectFlowRows(spaced, {{.lineIndex = 0}}, 300)[0].runs[1].kind, FlowGap::Wide);
 }
 
 TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
@@ -38,7 +75,26 @@ TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
                  {"Arial", QChar(0x83), 1}};
     for (const auto& c : cases) {
         const QList<TextLine> lines{{.spans = {{.text = c.text, .fontName = c.font}}}};
-        EXPECT_EQ(collectFlowRows(lines, {{.lineIndex = 0}}).size(), c.rows) << c.font;
+        EXPECT_EQ(collectFlowRows(lines, {{.lineIndex = 0}}, 300).size(), c.rows) << c.font;
+    }
+}
+
+TEST(FlowRows, KeepAWordSpaceThatALineOfAnotherRowFillsAsAWideGap) {
+    // "a" and "b" stand 20 pixels apart, a word space in 10 points; a raised figure of another row stands in that gap,
+    // or beside it, or in it but a line lower.
+    for (const auto& [figure, kind] : {std::pair{PixelBox{205, 10, 215, 30}, FlowGap::Wide},
+                                       std::pair{PixelBox{305, 10, 315, 30}, FlowGap::WordSpace},
+                                       std::pair{PixelBox{205, 60, 215, 80}, FlowGap::WordSpace}}) {
+        const QList<TextLine> lines{
+            {.box = {100, 20, 300, 50},
+             .spans = {{.box = {100, 20, 200, 50}, .text = "a", .fontSize = 10},
+                       {.box = {220, 20, 300, 50}, .text = "b", .fontSize = 10}}},
+            {.box = figure, .spans = {{.box = figure, .text = "2", .fontSize = 6}}},
+        };
+        const std::vector<FlowRow> rows =
+            collectFlowRows(lines, {{.row = 0, .lineIndex = 1}, {.row = 1, .lineIndex = 0}}, 300);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].runs[1].kind, kind) << figure.left << ',' << figure.top;
     }
 }
 

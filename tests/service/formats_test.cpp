@@ -275,6 +275,35 @@ TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {
         << "its smaller picture covers the page";
 }
 
+TEST_F(Formats, WordsThatThePageSetsAWordSpaceApartKeepASpaceBetweenThemAndNoTab) {
+    // Each word is a text object of its own, and the page shows "world" before "Hello", so that no word shares a span
+    // with the one before it. "Hello" and "plain" are 27.3 and 25.3 points wide; the words after them stand 5 points
+    // off. "right" stands a column away.
+    PdfBuilder pdf;
+    pdf.addPage({showText(52.3, 150, "world") + showText(20, 150, "Hello") + showText(20, 120, "plain") +
+                 showText(50.3, 120, "bold", 12, "F2") + showText(100, 90, "right") + showText(20, 90, "left")});
+    const std::string input = write("words.pdf", pdf);
+
+    ASSERT_EQ(convert(LUMVEX_DOCX, input, 1), LUMVEX_DONE);
+    const Xml body = Archive(output_.path("words.docx")).xml("word/document.xml");
+    EXPECT_THAT(body.all("//w:p[w:r/w:t]"), ElementsAre("Hello world", "plain bold", "leftright"));
+    EXPECT_THAT(body.all("//w:t"), ElementsAre("Hello world", "plain", " bold", "left", "right"));
+    EXPECT_EQ(body.count("(//w:p[w:r/w:t])[position() < 3]/w:r[w:t][1]/following-sibling::w:r[w:tab]"), 0);
+    EXPECT_GT(body.count("(//w:p[w:r/w:t])[3]/w:r[w:t][1]/following-sibling::w:r[w:tab]"), 0);
+
+    // A word space opens no text box of its own on a slide; the column does.
+    ASSERT_EQ(convert(LUMVEX_PPTX, input, 1), LUMVEX_DONE);
+    const Xml slide = Archive(output_.path("words.pptx")).xml("ppt/slides/slide1.xml");
+    EXPECT_THAT(slide.all("//p:sp//a:p[a:r]"), ElementsAre("Hello world", "plain bold", "left", "right"));
+
+    // A book shows a gap between words as a space as wide as the gap: 5 points in 12, and 64 before "right".
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    const Xml page = Archive(output_.path("words.epub")).xml("OPS/page-001.html");
+    EXPECT_THAT(page.all("//p[span]"), ElementsAre("Hello world", "plain bold", "left right"));
+    EXPECT_THAT(page.all("//span[. = ' ']/@style"), ElementsAre(HasSubstr("width:0.420000em;white-space:pre;"),
+                                                                HasSubstr("width:5.340000em;white-space:pre;")));
+}
+
 TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
     const std::string input = write("report.pdf", sampleReport());
     const std::string notAFolder = output_.write("file", "").toStdString();
