@@ -43,7 +43,7 @@ TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
     const QList<GridCell> cells{{.lineIndex = 0}, {.column = 1, .lineIndex = 1}, {.row = 1, .lineIndex = 2}};
     writer.addFlowText({}, {}, {0, 0, 2480, 200}, false);
     writer.addFlowText(
-        {lineOf("a", {0, 300, 50, 340}), lineOf("b", {90, 310, 99, 350}), lineOf("flat", {0, 350, 9, 350})}, cells,
+        {lineOf("a", {0, 300, 50, 340}), lineOf("b", {60, 310, 69, 350}), lineOf("flat", {0, 350, 9, 350})}, cells,
         {0, 200, 2480, 600}, false);
     writer.addFlowText({lineOf("last", {0, 600, 50, 650})}, {{.lineIndex = 0}}, {0, 600, 2480, 3508}, true);
     const test::Xml page = savePage();

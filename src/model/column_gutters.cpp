@@ -1,0 +1,85 @@
+#include "model/column_gutters.h"
+
+#include <algorithm>
+
+#include "base/characters.h"
+#include "base/units.h"
+
+namespace lumvex {
+namespace {
+
+/// The narrowest gutter, in ems of the larger text beside it. Columns are set at least about an em apart, while word
+/// spaces take a quarter to a third of one, and justified lines seldom stretch them past half.
+constexpr double kGutterEms = 0.8;
+/// A gutter is at least this many times as wide as the widest word space of its row.
+constexpr double kGutterOverSpaces = 1.5;
+
+double emPixels(const TextSpan& span, float dpi) {
+    return span.fontSize * dpi / kPointsPerInch;
+}
+
+/// The widest space of the row that is no gutter by its width alone: a space character within a span, or a gap
+/// between two runs that is narrower than an em.
+double widestWordSpace(const FlowRow& row, float dpi) {
+    double widest = 0;
+    for (std::size_t i = 0; i < row.runs.size(); ++i) {
+        const TextSpan& span = row.runs[i].span;
+        if (span.charBoxes.size() == span.text.size()) {
+            for (int c = 0; c < span.text.size(); ++c) {
+                if (isSpaceU16(span.text[c].unicode()))
+                    widest = std::max(widest, static_cast<double>(span.charBoxes[c].width()));
+            }
+        }
+        if (i > 0 && row.runs[i].gap < kGutterEms * emPixels(span, dpi))
+            widest = std::max(widest, static_cast<double>(row.runs[i].gap));
+    }
+    return widest;
+}
+
+/// The widest stretch of [`first`, `last`] that no run of `row` covers.
+int widestOpening(const FlowRow& row, int first, int last) {
+    std::vector<std::pair<int, int>> covered;
+    for (const FlowRun& run : row.runs) {
+        if (run.span.box.right > first && run.span.box.left < last)
+            covered.emplace_back(std::max(run.span.box.left, first), std::min(run.span.box.right, last));
+    }
+    std::ranges::sort(covered);
+    int widest = 0;
+    int reach = first;
+    for (const auto& [left, right] : covered) {
+        widest = std::max(widest, left - reach);
+        reach = std::max(reach, right);
+    }
+    return std::max(widest, last - reach);
+}
+
+}  // namespace
+
+std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
+                                                    float dpi, bool needsNeighbour) {
+    const std::span<const FlowRun> runs(row.runs);
+    std::vector<std::span<const FlowRun>> parts;
+    if (runs.empty())
+        return parts;
+    const double wordSpace = widestWordSpace(row, dpi);
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        const TextSpan& before = runs[i - 1].span;
+        const TextSpan& after = runs[i].span;
+        const int first = before.box.right;
+        const int last = after.box.left;
+        const double least =
+            std::max(kGutterEms * std::max(emPixels(before, dpi), emPixels(after, dpi)), kGutterOverSpaces * wordSpace);
+        const auto isOpen = [&](const FlowRow* neighbour) {
+            return neighbour ? widestOpening(*neighbour, first, last) >= least : !needsNeighbour;
+        };
+        if (last - first >= least && (isOpen(above) || isOpen(below))) {
+            parts.push_back(runs.subspan(start, i - start));
+            start = i;
+        }
+    }
+    parts.push_back(runs.subspan(start));
+    return parts;
+}
+
+}  // namespace lumvex

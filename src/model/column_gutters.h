@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "model/text_flow.h"
+
+namespace lumvex {
+
+/// The parts of `row` that the page sets in columns of their own, from left to right; a row without a gutter is one
+/// part. A gutter is a gap between two runs that is at least `kGutterEms` of the text beside it wide and clearly wider
+/// than the row's word spaces, and that the row above or the row below leaves open over that width too, as the lines of
+/// neighbouring columns do. Justified text whose words happen to start at one place, or whose spaces are stretched
+/// wide, has words of its neighbours across the gap. Either neighbour may be missing; a missing one leaves the gap open
+/// unless `needsNeighbour`, for a format that sets a lone row's gaps well without columns. Positions are pixels at
+/// `dpi`.
+std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
+                                                    float dpi, bool needsNeighbour = false);
+
+}  // namespace lumvex
