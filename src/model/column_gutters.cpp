@@ -9,8 +9,12 @@ namespace lumvex {
 namespace {
 
 /// The narrowest gutter, in ems of the larger text beside it. Columns are set at least about an em apart, while word
-/// spaces take a quarter to a third of one, and justified lines seldom stretch them past half.
-constexpr double kGutterEms = 0.8;
+/// spaces take a quarter to a third of one; justified lines that stretch them further have words of their neighbours
+/// across them.
+constexpr double kGutterEms = 0.6;
+/// A gap this many ems wide is a gutter whatever its neighbours hold: no justified line stretches a space so far, while
+/// a heading's page number stands that far from it above a row of leader dots.
+constexpr double kWideGutterEms = 2.5;
 /// A gutter is at least this many times as wide as the widest word space of its row.
 constexpr double kGutterOverSpaces = 1.5;
 
@@ -36,12 +40,44 @@ double widestWordSpace(const FlowRow& row, float dpi) {
     return widest;
 }
 
+/// True when the span's character boxes tell where its letters lie. They stay in page pixels when the span moves, so
+/// they count from the span's own left edge.
+bool hasLetterBoxes(const TextSpan& span) {
+    return !span.runsSideways() && !span.charBoxes.isEmpty() && span.charBoxes.size() == span.text.size();
+}
+
+/// Where the span's letters end, spaces after them aside.
+int letterRight(const TextSpan& span) {
+    if (!hasLetterBoxes(span))
+        return span.box.right;
+    const int shift = span.box.left - span.charBoxes.front().left;
+    for (int c = span.text.size() - 1; c >= 0; --c) {
+        if (!isSpaceU16(span.text[c].unicode()))
+            return std::clamp(span.charBoxes[c].right + shift, span.box.left, span.box.right);
+    }
+    return span.box.right;
+}
+
+/// Where the span's letters begin, spaces before them aside.
+int letterLeft(const TextSpan& span) {
+    if (!hasLetterBoxes(span))
+        return span.box.left;
+    const int shift = span.box.left - span.charBoxes.front().left;
+    for (int c = 0; c < span.text.size(); ++c) {
+        if (!isSpaceU16(span.text[c].unicode()))
+            return std::clamp(span.charBoxes[c].left + shift, span.box.left, span.box.right);
+    }
+    return span.box.left;
+}
+
 /// The widest stretch of [`first`, `last`] that no run of `row` covers.
 int widestOpening(const FlowRow& row, int first, int last) {
     std::vector<std::pair<int, int>> covered;
     for (const FlowRun& run : row.runs) {
-        if (run.span.box.right > first && run.span.box.left < last)
-            covered.emplace_back(std::max(run.span.box.left, first), std::min(run.span.box.right, last));
+        const int left = letterLeft(run.span);
+        const int right = letterRight(run.span);
+        if (right > first && left < last)
+            covered.emplace_back(std::max(left, first), std::min(right, last));
     }
     std::ranges::sort(covered);
     int widest = 0;
@@ -56,7 +92,7 @@ int widestOpening(const FlowRow& row, int first, int last) {
 }  // namespace
 
 std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
-                                                    float dpi, bool needsNeighbour) {
+                                                    float dpi, bool onlyByNeighbours) {
     const std::span<const FlowRun> runs(row.runs);
     std::vector<std::span<const FlowRun>> parts;
     if (runs.empty())
@@ -66,14 +102,16 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
     for (std::size_t i = 1; i < runs.size(); ++i) {
         const TextSpan& before = runs[i - 1].span;
         const TextSpan& after = runs[i].span;
-        const int first = before.box.right;
-        const int last = after.box.left;
-        const double least =
-            std::max(kGutterEms * std::max(emPixels(before, dpi), emPixels(after, dpi)), kGutterOverSpaces * wordSpace);
+        const int first = letterRight(before);
+        const int last = letterLeft(after);
+        const double em = std::max(emPixels(before, dpi), emPixels(after, dpi));
+        const double least = std::max(kGutterEms * em, kGutterOverSpaces * wordSpace);
         const auto isOpen = [&](const FlowRow* neighbour) {
-            return neighbour ? widestOpening(*neighbour, first, last) >= least : !needsNeighbour;
+            return neighbour ? widestOpening(*neighbour, first, last) >= least : !onlyByNeighbours;
         };
-        if (last - first >= least && (isOpen(above) || isOpen(below))) {
+        const int width = last - first;
+        const bool isWide = !onlyByNeighbours && width >= kWideGutterEms * em;
+        if (width >= least && (isWide || isOpen(above) || isOpen(below))) {
             parts.push_back(runs.subspan(start, i - start));
             start = i;
         }

@@ -54,6 +54,32 @@ TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
                                                "height:0.006836em;", "height:3.743165em;", "height:0.750000em;"}));
 }
 
+TEST_F(EpubPage, MovesAColumnIntoABoxOfItsOwnOnlyAtAGutter) {
+    const struct {
+        QList<TextLine> lines;
+        int flow;
+        Strings box;
+    } cases[] = {
+        {test::justifiedRows(), 3, {}},
+        {test::twoColumnRows(), 4, {"right", "right", "right", "right"}},
+    };
+    for (const auto& [lines, flow, box] : cases) {
+        CEpubWriter book;
+        ASSERT_TRUE(book.create(1));
+        book.setPageSize(1, kDpi, 2480, 3508);
+        QList<GridCell> rows;
+        for (int row = 0; row < lines.size(); ++row)
+            rows.append({.row = row, .lineIndex = row});
+        EXPECT_TRUE(book.addFlowText(lines, rows, {0, 0, 2480, 3508}, true));
+        const QString path = outputDir.path("columns.epub");
+        ASSERT_TRUE(book.save(path));
+        const test::Xml page = test::Archive(path).xml("OPS/page-001.html");
+
+        EXPECT_EQ(page.count("/html/body/div/p[span]"), flow);
+        EXPECT_EQ(page.all("/html/body/div/div/p[span]"), box);
+    }
+}
+
 /// The lengths of `styles` that follow `name`, in points.
 std::vector<double> pointsAfter(const Strings& styles, const std::string& name) {
     std::vector<double> points;
