@@ -25,6 +25,8 @@ constexpr float kFillerSlack = 20;
 /// Text that begins after a gap joins the column box whose left edge lies at most this far left of it: an indented
 /// first line or a list item stays with its column.
 constexpr int kColumnReachPixels = 100;
+/// A document's column of text is at least this many ems wide; narrower parts of a row are labels and cells.
+constexpr double kTextColumnEms = 6;
 /// The width of a space in ems, about that of the common faces, by which gaps within a column are counted in spaces.
 constexpr double kSpaceEms = 0.28;
 /// The widest that a reader's stand-in font sets a character, in ems, upright and bold. Measured from the broadest
@@ -184,8 +186,9 @@ void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
 
 /// The first column of the row stays in the frame unless a column box lies at its start, and keeps its tabs there; each
 /// later column goes into the column box at its start, or into a new one. A row without a gutter is as it always was.
-void ParagraphBuilder::addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& parts,
+void ParagraphBuilder::addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts,
                                        int index) {
+    const std::vector<std::span<const FlowRun>> parts = textColumnsOf(gutterParts, index);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::span<const FlowRun> part = parts[i];
         const int left = std::max(part.front().span.box.left, 0);
@@ -199,6 +202,28 @@ void ParagraphBuilder::addRowInColumns(const FlowRow& row, const std::vector<std
         }
         addPartInBox(column ? *column : openColumn(left, wholeTwipsOf(rowOf(part).top)), part, index);
     }
+}
+
+/// Of the parts of a row, those that are columns of text. The gap after a part narrower than `kTextColumnEms`, such as
+/// a list's label or a short table cell, stays within the row, where tabs cross it well, unless a column box stands
+/// where the next part begins.
+std::vector<std::span<const FlowRun>> ParagraphBuilder::textColumnsOf(
+    const std::vector<std::span<const FlowRun>>& parts, int index) {
+    std::vector<std::span<const FlowRun>> columns;
+    for (const std::span<const FlowRun> part : parts) {
+        if (!columns.empty()) {
+            const std::span<const FlowRun> last = columns.back();
+            const TextSpan& start = last.front().span;
+            const double width = last.back().span.box.right - start.box.left;
+            if (width < kTextColumnEms * start.fontSize * kTextDpi / kPointsPerInch &&
+                !columnFor(std::max(part.front().span.box.left, 0), index)) {
+                columns.back() = std::span(last.data(), last.size() + part.size());
+                continue;
+            }
+        }
+        columns.push_back(part);
+    }
+    return columns;
 }
 
 /// The first column of the row stays in the frame unless a column box lies at its start; each later column goes into

@@ -53,7 +53,8 @@ private:
     int textAttrOf(const TextSpan& span);
     void addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop);
     void addRowWithTabs(const FlowRow& row);
-    void addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& parts, int index);
+    void addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts, int index);
+    std::vector<std::span<const FlowRun>> textColumnsOf(const std::vector<std::span<const FlowRun>>& parts, int index);
     void addRowInBoxes(const std::vector<std::span<const FlowRun>>& parts, int index);
     void addPartInBox(ColumnBox& column, std::span<const FlowRun> part, int index);
     CLineInfo paragraphOf(std::span<const FlowRun> part);

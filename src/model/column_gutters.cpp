@@ -1,6 +1,7 @@
 #include "model/column_gutters.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/characters.h"
 #include "base/units.h"
@@ -15,6 +16,9 @@ constexpr double kGutterEms = 0.6;
 /// A gap this many ems wide is a gutter whatever its neighbours hold: no justified line stretches a space so far, while
 /// a heading's page number stands that far from it above a row of leader dots.
 constexpr double kWideGutterEms = 2.5;
+/// A neighbour shows a column where one of its lines starts at most this many ems either side of where the row's part
+/// does: an indented first line or a list's items.
+constexpr double kColumnStartEms = 3;
 /// A gutter is at least this many times as wide as the widest word space of its row.
 constexpr double kGutterOverSpaces = 1.5;
 
@@ -70,6 +74,12 @@ int letterLeft(const TextSpan& span) {
     return span.box.left;
 }
 
+/// True when a run of `row` starts its letters within `reach` of `x`.
+bool startsNear(const FlowRow& row, int x, double reach) {
+    return std::ranges::any_of(row.runs,
+                               [&](const FlowRun& run) { return std::abs(letterLeft(run.span) - x) <= reach; });
+}
+
 /// The widest stretch of [`first`, `last`] that no run of `row` covers.
 int widestOpening(const FlowRow& row, int first, int last) {
     std::vector<std::pair<int, int>> covered;
@@ -106,12 +116,14 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
         const int last = letterLeft(after);
         const double em = std::max(emPixels(before, dpi), emPixels(after, dpi));
         const double least = std::max(kGutterEms * em, kGutterOverSpaces * wordSpace);
-        const auto isOpen = [&](const FlowRow* neighbour) {
-            return neighbour ? widestOpening(*neighbour, first, last) >= least : !onlyByNeighbours;
+        const auto shows = [&](const FlowRow* neighbour) {
+            return !neighbour || (widestOpening(*neighbour, first, last) >= least &&
+                                  startsNear(*neighbour, last, kColumnStartEms * em));
         };
         const int width = last - first;
-        const bool isWide = !onlyByNeighbours && width >= kWideGutterEms * em;
-        if (width >= least && (isWide || isOpen(above) || isOpen(below))) {
+        const bool isGutter = onlyByNeighbours ? (above || below) && shows(above) && shows(below)
+                                               : width >= kWideGutterEms * em || shows(above) || shows(below);
+        if (width >= least && isGutter) {
             parts.push_back(runs.subspan(start, i - start));
             start = i;
         }
