@@ -33,6 +33,9 @@ float exactPoints(int pixels, float dpi = kTextDpi) {
     return static_cast<float>(static_cast<double>(pixels) * kPointsPerInch / dpi);
 }
 
+/// The narrowest word space, in ems of the larger text beside it: faces set theirs from a quarter to a third of an em,
+/// and justified lines shrink them by a third at most, while kerning and a slant's correction stay under a tenth.
+constexpr double kWordSpaceEms = 0.15;
 /// Text that begins after a gutter joins the column box whose left edge lies at most this far left of it: an indented
 /// first line or a list item stays with its column.
 constexpr int kColumnReachPixels = 100;
@@ -100,14 +103,29 @@ private:
         const double paragraphTop = stack.bottom() - placement.paragraph.getLineSpacing();
         CEpubLineInfo paragraph;
         for (const FlowRun& run : part) {
-            const float gap =
-                &run == &part.front() ? exactPoints(std::max(run.span.box.left, 0)) - left : exactPoints(run.gap);
+            const bool first = &run == &part.front();
+            const float gap = first ? exactPoints(std::max(run.span.box.left, 0)) - left : exactPoints(run.gap);
+            const QString text =
+                !first && startsAfterWordSpace(*(&run - 1), run) ? u' ' + run.span.text : run.span.text;
             // Sideways text comes back upright, at the width its letters take.
-            paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), gap, run.span.text,
+            paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), gap, text,
                              run.span.runsSideways() ? 0.f : exactPoints(run.span.box.width()),
                              static_cast<float>(exactPoints(run.span.box.top + run.span.ascent) - paragraphTop));
         }
         endParagraph(frame, std::move(paragraph), placement.paragraph);
+    }
+
+    /// True when the PDF sets `run` at least a word space after the text before it, with no space between them. The
+    /// run then opens with a space, which keeps the words apart in its text; a reader drops the space that opens an
+    /// inline block, so the run stays where its padding puts it.
+    static bool startsAfterWordSpace(const FlowRun& previous, const FlowRun& run) {
+        const QString& before = previous.span.text;
+        const QString& text = run.span.text;
+        if (run.span.runsSideways() || text.isEmpty() || before.isEmpty() || text.front().isSpace() ||
+            before.back().isSpace())
+            return false;
+        const double em = std::max(previous.span.fontSize, run.span.fontSize) * kTextDpi / kPointsPerInch;
+        return run.gap >= kWordSpaceEms * em;
     }
 
     /// The nearest column box that begins at most a reach left of `left` and has no text of the row yet.

@@ -43,7 +43,7 @@ TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
     const QList<GridCell> cells{{.lineIndex = 0}, {.column = 1, .lineIndex = 1}, {.row = 1, .lineIndex = 2}};
     writer.addFlowText({}, {}, {0, 0, 2480, 200}, false);
     writer.addFlowText(
-        {lineOf("a", {0, 300, 50, 340}), lineOf("b", {60, 310, 69, 350}), lineOf("flat", {0, 350, 9, 350})}, cells,
+        {lineOf("a", {0, 300, 50, 340}), lineOf("b", {52, 310, 61, 350}), lineOf("flat", {0, 350, 9, 350})}, cells,
         {0, 200, 2480, 600}, false);
     writer.addFlowText({lineOf("last", {0, 600, 50, 650})}, {{.lineIndex = 0}}, {0, 600, 2480, 3508}, true);
     const test::Xml page = savePage();
@@ -78,6 +78,16 @@ TEST_F(EpubPage, MovesAColumnIntoABoxOfItsOwnOnlyAtAGutter) {
         EXPECT_EQ(page.count("/html/body/div/p[span]"), flow);
         EXPECT_EQ(page.all("/html/body/div/div/p[span]"), box);
     }
+}
+
+TEST_F(EpubPage, OpensARunWithASpaceWhereThePdfSetsItAWordSpaceAfterTheTextBeforeIt) {
+    // 10-point text at 300 dpi: 15 pixels are a third of an em, 3 pixels a kern.
+    writer.addFlowText({lineOf({spanOf("one", {0, 0, 100, 50}), spanOf("two", {115, 0, 200, 50}),
+                                spanOf("s", {203, 0, 220, 50}), spanOf(" three", {235, 0, 400, 50})})},
+                       {{.lineIndex = 0}}, {0, 0, 2480, 3508}, true);
+    const test::Xml page = savePage();
+
+    EXPECT_EQ(page.all("//p/span[text()]"), (Strings{"one", " two", "s", " three"}));
 }
 
 /// The lengths of `styles` that follow `name`, in points.
