@@ -1,7 +1,11 @@
 #include "epub/epub_writer.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "base/job_state.h"
 #include "base/units.h"
@@ -9,6 +13,7 @@
 #include "epub/cover.h"
 #include "epub/css.h"
 #include "epub/epub_document.h"
+#include "model/column_gutters.h"
 #include "model/text_flow.h"
 
 namespace lumvex {
@@ -29,46 +34,122 @@ float exactPoints(int pixels, float dpi = kTextDpi) {
     return static_cast<float>(static_cast<double>(pixels) * kPointsPerInch / dpi);
 }
 
+/// Text that begins after a gutter joins the column box whose left edge lies at most this far left of it: an indented
+/// first line or a list item stays with its column.
+constexpr int kColumnReachPixels = 100;
+
 /// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at `kTextDpi`.
+/// Each later column of a row goes into a text box of its own at the end of its gutter, which later rows that start
+/// there join, so that each column reads on within its box.
 class FlowBuilder {
 public:
-    /// The frame's earlier items end at `top`.
-    FlowBuilder(CEpubDocumentBase& book, CEpubFrameInfo& frame, int top)
-        : book_(book),
-          frame_(frame),
-          stack_(exactPoints(top), kMinParagraphPoints, static_cast<float>(epub::kFlowStep)) {}
+    /// The frame is on `page`, and its earlier items end at `top`.
+    FlowBuilder(CEpubDocumentBase& book, CEpubPageInfo& page, CEpubFrameInfo& frame, int top)
+        : book_(book), page_(page), frame_(frame), stack_(stackFrom(top)) {}
 
     void addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
-        for (const FlowRow& row : collectFlowRows(lines, cells, kTextDpi)) {
-            const ParagraphStack::Placement placement = stack_.place(exactPoints(row.top), exactPoints(row.bottom));
-            if (placement.spacer)
-                endParagraph({}, *placement.spacer);
-            // A row that reaches above the end of the one before it (a line of the next column, half a line lower)
-            // starts its paragraph lower than its text: baselines count from where the paragraph does start.
-            const double top = stack_.bottom() - placement.paragraph.getLineSpacing();
-            CEpubLineInfo paragraph;
-            // Sideways text comes back upright, at the width its letters take. A gap between words is a space as wide
-            // as the gap, so that the text reads as words.
-            for (const FlowRun& run : row.runs)
-                paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), exactPoints(run.gap), run.span.text,
-                                 run.span.runsSideways() ? 0.f : exactPoints(run.span.box.width()),
-                                 static_cast<float>(exactPoints(run.span.box.top + run.span.ascent) - top),
-                                 run.kind == FlowGap::WordSpace || run.kind == FlowGap::Wide);
-            endParagraph(std::move(paragraph), placement.paragraph);
+        const std::vector<FlowRow> rows = collectFlowRows(lines, cells, kTextDpi);
+        const int count = static_cast<int>(rows.size());
+        for (int index = 0; index < count; ++index) {
+            const FlowRow* above = index > 0 ? &rows[index - 1] : nullptr;
+            const FlowRow* below = index + 1 < count ? &rows[index + 1] : nullptr;
+            const std::vector<std::span<const FlowRun>> parts = columnPartsOf(rows[index], above, below, kTextDpi);
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const int left = std::max(parts[i].front().span.box.left, 0);
+                Column* column = columnFor(left, index);
+                if (!column && i > 0)
+                    column = &openColumn(left, parts[i]);
+                if (column) {
+                    column->lastRow = index;
+                    addPart(*column->frame, column->stack, parts[i], column->boxLeft);
+                } else {
+                    addPart(frame_, stack_, parts[i], 0);
+                }
+            }
         }
     }
 
-    void fillTo(int bottom) { endParagraph({}, stack_.fillTo(exactPoints(bottom))); }
+    void fillTo(int bottom) { endParagraph(frame_, {}, stack_.fillTo(exactPoints(bottom))); }
 
 private:
-    void endParagraph(CEpubLineInfo paragraph, const CParaAtt& attributes) {
+    struct Column {
+        CEpubFrameInfo* frame;
+        int left;       ///< pixels, in the coordinates of the lines
+        float boxLeft;  ///< points, where the box begins in the coordinates of the lines
+        int lastRow;    ///< the index of the row that it took text from last
+        ParagraphStack stack;
+    };
+
+    static ParagraphStack stackFrom(float top) {
+        return {top, kMinParagraphPoints, static_cast<float>(epub::kFlowStep)};
+    }
+    static ParagraphStack stackFrom(int top) { return stackFrom(exactPoints(top)); }
+
+    /// The part's runs as one paragraph of `frame`, whose text starts `left` points right of the lines' origin.
+    void addPart(CEpubFrameInfo& frame, ParagraphStack& stack, std::span<const FlowRun> part, float left) {
+        int top = part.front().span.box.top;
+        int bottom = part.front().span.box.bottom;
+        for (const FlowRun& run : part) {
+            top = std::min(top, run.span.box.top);
+            bottom = std::max(bottom, run.span.box.bottom);
+        }
+        const ParagraphStack::Placement placement = stack.place(exactPoints(top), exactPoints(bottom));
+        if (placement.spacer)
+            endParagraph(frame, {}, *placement.spacer);
+        // A row that reaches above the end of the one before it (a line of the next column, half a line lower)
+        // starts its paragraph lower than its text: baselines count from where the paragraph does start.
+        const double paragraphTop = stack.bottom() - placement.paragraph.getLineSpacing();
+        CEpubLineInfo paragraph;
+        for (const FlowRun& run : part) {
+            const bool first = &run == &part.front();
+            const float gap = first ? exactPoints(std::max(run.span.box.left, 0)) - left : exactPoints(run.gap);
+            // Sideways text comes back upright, at the width its letters take. A gap between words is a space as wide
+            // as the gap, so that the text reads as words.
+            paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), gap, run.span.text,
+                             run.span.runsSideways() ? 0.f : exactPoints(run.span.box.width()),
+                             static_cast<float>(exactPoints(run.span.box.top + run.span.ascent) - paragraphTop),
+                             !first && (run.kind == FlowGap::WordSpace || run.kind == FlowGap::Wide));
+        }
+        endParagraph(frame, std::move(paragraph), placement.paragraph);
+    }
+
+    /// The nearest column box that begins at most a reach left of `left` and has no text of the row yet.
+    Column* columnFor(int left, int row) {
+        Column* found = nullptr;
+        for (Column& column : columns_) {
+            if (column.lastRow != row && column.left <= left && left - column.left <= kColumnReachPixels &&
+                (!found || column.left > found->left))
+                found = &column;
+        }
+        return found;
+    }
+
+    /// A text box from the part's start to the right edge of the frame, its top where the part's is. Boxes stand on
+    /// whole points, and the box's text makes up the difference.
+    Column& openColumn(int left, std::span<const FlowRun> part) {
+        int top = part.front().span.box.top;
+        for (const FlowRun& run : part)
+            top = std::min(top, run.span.box.top);
+        const int boxLeft = static_cast<int>(std::floor(exactPoints(left)));
+        const int boxTop = static_cast<int>(std::floor(exactPoints(top)));
+        CEpubFrameInfo& frame = *page_.getFrame(page_.addFrames(1));
+        frame.setType(CFrameKind::TextBox);
+        frame.box = {frame_.box.left + boxLeft, frame_.box.top + boxTop,
+                     std::max(frame_.box.right, frame_.box.left + boxLeft), frame_.box.top + boxTop};
+        return columns_.emplace_back(
+            Column{&frame, left, static_cast<float>(boxLeft), -1, stackFrom(static_cast<float>(boxTop))});
+    }
+
+    void endParagraph(CEpubFrameInfo& frame, CEpubLineInfo paragraph, const CParaAtt& attributes) {
         paragraph.setParaAttIndex(book_.addParaAtt(attributes));
-        frame_.addLine(std::move(paragraph));
+        frame.addLine(std::move(paragraph));
     }
 
     CEpubDocumentBase& book_;
+    CEpubPageInfo& page_;
     CEpubFrameInfo& frame_;
     ParagraphStack stack_;
+    std::vector<Column> columns_;
 };
 
 }  // namespace
@@ -166,7 +247,7 @@ bool CEpubWriter::addFlowText(const QList<TextLine>& lines, const QList<GridCell
     frame.setType(CFrameKind::FlowText);
     frame.box = {0, 0, page->getWidth(), page->getHeight()};
 
-    FlowBuilder flow(*document_, frame, block.top);
+    FlowBuilder flow(*document_, *page, frame, block.top);
     flow.addRows(lines, cells);
     if (!lastBlock)
         flow.fillTo(block.bottom);
@@ -182,7 +263,7 @@ bool CEpubWriter::addTextFrame(const QList<TextLine>& lines, const QList<GridCel
     CEpubFrameInfo& frame = *page->getFrame(page->addFrames(1));
     frame.setType(CFrameKind::TextBox);
     frame.box = box;
-    FlowBuilder(*document_, frame, 0).addRows(lines, cells);
+    FlowBuilder(*document_, *page, frame, 0).addRows(lines, cells);
     return true;
 }
 

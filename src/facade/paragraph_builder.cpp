@@ -9,6 +9,7 @@
 #include "base/known_faces.h"
 #include "base/stand_in_widths.h"
 #include "base/units.h"
+#include "model/column_gutters.h"
 
 namespace lumvex {
 namespace {
@@ -33,6 +34,10 @@ constexpr double kCondensedShare = 0.72;
 /// A face is judged on at least so many ems of its letters in a row, about six: on a letter or two alone, as in a
 /// formula, the design of a face weighs more than its width.
 constexpr double kLeastJudgedEms = 3.5;
+/// A document's column of text is at least this many ems wide; narrower parts of a row are labels and cells.
+constexpr double kTextColumnEms = 6;
+/// The width of a space in ems, about that of the common faces, by which gaps within a column are counted in spaces.
+constexpr double kSpaceEms = 0.28;
 
 double standInEms(const TextSpan& span, QChar character) {
     if (character.isLowSurrogate())
@@ -110,11 +115,16 @@ ParagraphBuilder::ParagraphBuilder(CDocumentBase& document, CFrameInfo& frame, c
 
 void ParagraphBuilder::addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
     const std::vector<FlowRow> rows = collectFlowRows(lines, cells, kTextDpi);
-    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+    const int count = static_cast<int>(rows.size());
+    for (int index = 0; index < count; ++index) {
+        const FlowRow* above = index > 0 ? &rows[index - 1] : nullptr;
+        const FlowRow* below = index + 1 < count ? &rows[index + 1] : nullptr;
+        const std::vector<std::span<const FlowRun>> parts =
+            columnPartsOf(rows[index], above, below, kTextDpi, !rules_.boxesAtGaps);
         if (rules_.boxesAtGaps)
-            addRowInBoxes(rows[index], index);
+            addRowInBoxes(parts, index);
         else
-            addRowWithTabs(rows[index]);
+            addRowInColumns(rows[index], parts, index);
     }
 }
 
@@ -215,62 +225,119 @@ void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
     flushParagraph(frame_, std::move(paragraph), attributes);
 }
 
-/// The first part of the row stays in the frame unless a column box lies at its start; each later part goes into the
-/// column box at its start, or into a new one.
-void ParagraphBuilder::addRowInBoxes(const FlowRow& row, int index) {
-    bool first = true;
-    for (const std::span<const FlowRun> part : partsOf(row)) {
-        // Each part keeps to the height of its own text, which need not be that of the row.
-        int top = part.front().span.box.top;
-        int bottom = part.front().span.box.bottom;
-        for (const FlowRun& run : part) {
-            top = std::min(top, run.span.box.top);
-            bottom = std::max(bottom, run.span.box.bottom);
-        }
+/// The first column of the row stays in the frame unless a column box lies at its start, and keeps its tabs there; each
+/// later column goes into the column box at its start, or into a new one. A row without a gutter is as it always was.
+void ParagraphBuilder::addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts,
+                                       int index) {
+    const std::vector<std::span<const FlowRun>> parts = textColumnsOf(gutterParts, index);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::span<const FlowRun> part = parts[i];
         const int left = std::max(part.front().span.box.left, 0);
         ColumnBox* column = columnFor(left, index);
-        if (!column && !first)
-            column = &openColumn(left, wholeTwipsOf(top));
-        first = false;
-
-        CLineInfo paragraph;
-        paragraph.addRun(textAttrOf(part.front().span), part.front().span.text);
-        for (const FlowRun& run : part.subspan(1))
-            addRun(paragraph, run, false);
-
-        CFrameInfo& frame = column ? *column->frame : frame_;
-        ParagraphStack& stack = column ? column->stack : stack_;
-        const ParagraphStack::Placement placement =
-            stack.place(static_cast<float>(wholeTwipsOf(top)), static_cast<float>(wholeTwipsOf(bottom)));
-        if (placement.spacer)
-            flushParagraph(frame, {}, *placement.spacer);
-        CParaAtt attributes = placement.paragraph;
-        // Text beside the page ends at its edge, as the tabs that took it there would.
-        const int pageWidth = document_.currentPage->getWidth();
-        attributes.leftIndent =
-            column ? wholeTwipsOf(left) - wholeTwipsOf(column->left) : std::min(wholeTwipsOf(left), pageWidth);
-        flushParagraph(frame, std::move(paragraph), attributes);
-        if (column) {
-            column->lastRow = index;
-            column->frame->box.bottom = frame_.box.top + truncateToInt(column->stack.bottom());
+        if (!column && i == 0) {
+            if (parts.size() == 1)
+                addRowWithTabs(row);
+            else
+                addRowWithTabs(rowOf(part));
+            continue;
         }
+        addPartInBox(column ? *column : openColumn(left, wholeTwipsOf(rowOf(part).top)), part, index);
     }
 }
 
-/// A part begins at each run that a tab would have to reach.
-std::vector<std::span<const FlowRun>> ParagraphBuilder::partsOf(const FlowRow& row) const {
-    std::vector<std::span<const FlowRun>> parts;
-    const std::span<const FlowRun> runs(row.runs);
-    std::size_t start = 0;
-    for (std::size_t i = 1; i < runs.size(); ++i) {
-        if (tabsBefore(runs[i]) > 0) {
-            parts.push_back(runs.subspan(start, i - start));
-            start = i;
+/// Of the parts of a row, those that are columns of text. The gap after a part narrower than `kTextColumnEms`, such as
+/// a list's label or a short table cell, stays within the row, where tabs cross it well, unless a column box stands
+/// where the next part begins.
+std::vector<std::span<const FlowRun>> ParagraphBuilder::textColumnsOf(
+    const std::vector<std::span<const FlowRun>>& parts, int index) {
+    std::vector<std::span<const FlowRun>> columns;
+    for (const std::span<const FlowRun> part : parts) {
+        if (!columns.empty()) {
+            const std::span<const FlowRun> last = columns.back();
+            const TextSpan& start = last.front().span;
+            const double width = last.back().span.box.right - start.box.left;
+            if (width < kTextColumnEms * start.fontSize * kTextDpi / kPointsPerInch &&
+                !columnFor(std::max(part.front().span.box.left, 0), index)) {
+                columns.back() = std::span(last.data(), last.size() + part.size());
+                continue;
+            }
+        }
+        columns.push_back(part);
+    }
+    return columns;
+}
+
+/// The first column of the row stays in the frame unless a column box lies at its start; each later column goes into
+/// the column box at its start, or into a new one.
+void ParagraphBuilder::addRowInBoxes(const std::vector<std::span<const FlowRun>>& parts, int index) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::span<const FlowRun> part = parts[i];
+        const int left = std::max(part.front().span.box.left, 0);
+        ColumnBox* column = columnFor(left, index);
+        if (!column && i > 0)
+            column = &openColumn(left, wholeTwipsOf(rowOf(part).top));
+        if (column) {
+            addPartInBox(*column, part, index);
+            continue;
+        }
+        const FlowRow placed = rowOf(part);
+        const ParagraphStack::Placement placement =
+            stack_.place(static_cast<float>(wholeTwipsOf(placed.top)), static_cast<float>(wholeTwipsOf(placed.bottom)));
+        if (placement.spacer)
+            flushParagraph(frame_, {}, *placement.spacer);
+        CParaAtt attributes = placement.paragraph;
+        // Text beside the page ends at its edge, as the tabs that took it there would.
+        attributes.leftIndent = std::min(wholeTwipsOf(left), document_.currentPage->getWidth());
+        flushParagraph(frame_, paragraphOf(part), attributes);
+    }
+}
+
+/// The part's text as a paragraph of the column box, its start as the margin.
+void ParagraphBuilder::addPartInBox(ColumnBox& column, std::span<const FlowRun> part, int index) {
+    const FlowRow placed = rowOf(part);
+    const ParagraphStack::Placement placement = column.stack.place(static_cast<float>(wholeTwipsOf(placed.top)),
+                                                                   static_cast<float>(wholeTwipsOf(placed.bottom)));
+    if (placement.spacer)
+        flushParagraph(*column.frame, {}, *placement.spacer);
+    CParaAtt attributes = placement.paragraph;
+    attributes.leftIndent = wholeTwipsOf(std::max(part.front().span.box.left, 0)) - wholeTwipsOf(column.left);
+    flushParagraph(*column.frame, paragraphOf(part), attributes);
+    column.lastRow = index;
+    column.frame->box.bottom = frame_.box.top + truncateToInt(column.stack.bottom());
+}
+
+/// The runs of one column of a row. Where tabs would land on stops of the reader's own making, the gaps within it
+/// that a tab would have to bridge become spaces, as many as come closest to the gap; otherwise they are tabs, as in a
+/// row of its own.
+CLineInfo ParagraphBuilder::paragraphOf(std::span<const FlowRun> part) {
+    CLineInfo paragraph;
+    paragraph.addRun(textAttrOf(part.front().span), part.front().span.text);
+    for (const FlowRun& run : part.subspan(1)) {
+        if (rules_.boxesAtGaps && tabsBefore(run) > 0) {
+            const int attributes = textAttrOf(run.span);
+            paragraph.addRun(attributes, QString(spacesFor(run), u' '));
+            paragraph.addRun(attributes, run.span.text);
+        } else {
+            addRun(paragraph, run, false);
         }
     }
-    if (start < runs.size())
-        parts.push_back(runs.subspan(start));
-    return parts;
+    return paragraph;
+}
+
+/// One space for a word space, more for a wider gap.
+int ParagraphBuilder::spacesFor(const FlowRun& run) const {
+    const double spaceWidth = kSpaceEms * run.span.fontSize * kTextDpi / kPointsPerInch;
+    return spaceWidth > 0 ? std::max(1, static_cast<int>(std::lround(run.gap / spaceWidth))) : 1;
+}
+
+FlowRow ParagraphBuilder::rowOf(std::span<const FlowRun> part) {
+    FlowRow row{.top = part.front().span.box.top, .bottom = part.front().span.box.bottom};
+    for (const FlowRun& run : part) {
+        row.top = std::min(row.top, run.span.box.top);
+        row.bottom = std::max(row.bottom, run.span.box.bottom);
+        row.runs.push_back(run);
+    }
+    return row;
 }
 
 /// The nearest column box that begins at most a reach left of `left` and has no text of the row yet.

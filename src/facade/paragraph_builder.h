@@ -17,9 +17,10 @@ struct ParagraphRules {
     /// Text after a gap starts at a tab stop of its own, not after as many default stops as span the gap, whose count
     /// a reader would start from wherever its own font ends the text before.
     bool stopsAtRuns = false;
-    /// Text starts where it stood without a tab before it: a line's margin takes it to its start, and what follows a
-    /// gap within a row moves into a text box of its own at the end of the gap. Some readers step each tab to a stop of
-    /// their own making, however the paragraph sets its default stops.
+    /// Text starts where it stood without a tab before it: a line's margin takes it to its start, and the gaps within
+    /// a column are spaces. Some readers step each tab to a stop of their own making, however the paragraph sets its
+    /// default stops. Without it, only a row's first column starts with tabs. Either way each later column of a row
+    /// moves into a text box of its own at the end of its gutter.
     bool boxesAtGaps = false;
     float lineStep = 0;  ///< twips; the format spaces lines in whole multiples of it, or freely when 0
 };
@@ -52,8 +53,13 @@ private:
     int textAttrOf(const TextSpan& span);
     void addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop);
     void addRowWithTabs(const FlowRow& row);
-    void addRowInBoxes(const FlowRow& row, int index);
-    std::vector<std::span<const FlowRun>> partsOf(const FlowRow& row) const;
+    void addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts, int index);
+    std::vector<std::span<const FlowRun>> textColumnsOf(const std::vector<std::span<const FlowRun>>& parts, int index);
+    void addRowInBoxes(const std::vector<std::span<const FlowRun>>& parts, int index);
+    void addPartInBox(ColumnBox& column, std::span<const FlowRun> part, int index);
+    CLineInfo paragraphOf(std::span<const FlowRun> part);
+    int spacesFor(const FlowRun& run) const;
+    static FlowRow rowOf(std::span<const FlowRun> part);
     ColumnBox* columnFor(int left, int row);
     ColumnBox& openColumn(int left, int top);
     int leftIndentOf(const FlowRow& row) const;

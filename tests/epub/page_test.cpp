@@ -43,7 +43,7 @@ TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
     const QList<GridCell> cells{{.lineIndex = 0}, {.column = 1, .lineIndex = 1}, {.row = 1, .lineIndex = 2}};
     writer.addFlowText({}, {}, {0, 0, 2480, 200}, false);
     writer.addFlowText(
-        {lineOf("a", {0, 300, 50, 340}), lineOf("b", {90, 310, 99, 350}), lineOf("flat", {0, 350, 9, 350})}, cells,
+        {lineOf("a", {0, 300, 50, 340}), lineOf("b", {60, 310, 69, 350}), lineOf("flat", {0, 350, 9, 350})}, cells,
         {0, 200, 2480, 600}, false);
     writer.addFlowText({lineOf("last", {0, 600, 50, 650})}, {{.lineIndex = 0}}, {0, 600, 2480, 3508}, true);
     const test::Xml page = savePage();
@@ -53,6 +53,42 @@ TEST_F(EpubPage, StacksParagraphsUpToWhereTheTextStood) {
     // The flat row takes the least height, 0.1 pt, in whole 64ths of a point: 7/64.
     EXPECT_EQ(page.all("//p/@style"), (Strings{"height:3.000000em;", "height:1.500000em;", "height:0.750000em;",
                                                "height:0.006836em;", "height:3.743165em;", "height:0.750000em;"}));
+}
+
+TEST_F(EpubPage, MovesAColumnIntoABoxOfItsOwnOnlyAtAGutter) {
+    const struct {
+        QList<TextLine> lines;
+        int flow;
+        Strings box;
+    } cases[] = {
+        {test::justifiedRows(), 3, {}},
+        {test::twoColumnRows(), 4, {"right", "right", "right", "right"}},
+    };
+    for (const auto& [lines, flow, box] : cases) {
+        CEpubWriter book;
+        ASSERT_TRUE(book.create(1));
+        book.setPageSize(1, kDpi, 2480, 3508);
+        QList<GridCell> rows;
+        for (int row = 0; row < lines.size(); ++row)
+            rows.append({.row = row, .lineIndex = row});
+        EXPECT_TRUE(book.addFlowText(lines, rows, {0, 0, 2480, 3508}, true));
+        const QString path = outputDir.path("columns.epub");
+        ASSERT_TRUE(book.save(path));
+        const test::Xml page = test::Archive(path).xml("OPS/page-001.html");
+
+        EXPECT_EQ(page.count("/html/body/div/p[span]"), flow);
+        EXPECT_EQ(page.all("/html/body/div/div/p[span]"), box);
+    }
+}
+
+TEST_F(EpubPage, PartsRunsWithASpaceWhereThePdfSetsThemAWordSpaceApart) {
+    // 10-point text at 300 dpi: 15 pixels are a third of an em, 3 pixels a kern.
+    writer.addFlowText({lineOf({spanOf("one", {0, 0, 100, 50}), spanOf("two", {115, 0, 200, 50}),
+                                spanOf("s", {203, 0, 220, 50}), spanOf(" three", {235, 0, 400, 50})})},
+                       {{.lineIndex = 0}}, {0, 0, 2480, 3508}, true);
+    const test::Xml page = savePage();
+
+    EXPECT_EQ(page.all("//p/span[text()]"), (Strings{"one", " ", "two", "s", " three"}));
 }
 
 /// The lengths of `styles` that follow `name`, in points.
@@ -103,7 +139,7 @@ TEST_F(EpubPage, StylesRunsAndPadsThemInEmsOfTheirOwnSize) {
     styled.red = 255;
     styled.fontName = "Times New Roman";
     styled.generic = GenericFamily::Serif;
-    TextSpan sizeless = spanOf("c", {300, 0, 400, 50});
+    TextSpan sizeless = spanOf("c", {210, 0, 310, 50});
     sizeless.fontSize = 0;
     writer.addFlowText({lineOf({styled, spanOf("b", {90, 0, 200, 50}), sizeless})}, {{.lineIndex = 0}}, {}, true);
     const test::Xml page = savePage();

@@ -168,6 +168,28 @@ TEST_F(Facade, StartsEachLineOfASlideAtItsMarginAndEachColumnInABoxOfItsOwn) {
     EXPECT_EQ(slide.count("//a:pPr[@defTabSz!='15240']"), 0);
 }
 
+TEST_F(Facade, OpensASlidesColumnBoxOnlyAtAGutter) {
+    const struct {
+        QList<TextLine> lines;
+        int boxes;
+        Strings firstBox;
+    } cases[] = {
+        // The words of justified lines stay in one box, their gaps spaces: about one an em.
+        {justifiedRows(), 1, {"word word word word word", "word word word   word", "word word word"}},
+        {twoColumnRows(), 2, {"left", "left", "left", "left"}},
+    };
+    for (const auto& [lines, boxes, firstBox] : cases) {
+        facade.createPptx(1);
+        facade.setPptxSlideSize(1, kDpi, 2480, 3508);
+        addText(lines, 0, 3508, true);
+        ASSERT_TRUE(facade.savePptx(target));
+        const Xml slide = Archive(target).xml("ppt/slides/slide1.xml");
+
+        EXPECT_EQ(slide.count("//p:sp"), boxes);
+        EXPECT_EQ(slide.all("(//p:sp)[1]//a:p[a:r]"), firstBox);
+    }
+}
+
 TEST_F(Facade, CarriesNoTabIntoASlide) {
     facade.createPptx(1);
     facade.setPptxSlideSize(1, kDpi, 2480, 3508);

@@ -57,6 +57,30 @@ TEST_F(Formats, EachPageKeepsItsSizeAndItsMergedCellsTextBoxesAndPictures) {
     EXPECT_EQ(body.count("//wp:anchor[@behindDoc=0]"), 1);
 }
 
+TEST_F(Formats, ADocumentKeepsEachParagraphOfAThreeColumnPageWithinItsColumn) {
+    // Three columns whose lines share their baselines, as a register's do.
+    PdfPage page{.width = 600, .height = 300};
+    const std::string names[] = {"ant", "bee", "cat"};
+    for (int column = 0; column < 3; ++column) {
+        for (int line = 0; line < 8; ++line) {
+            std::string text;
+            for (int word = 0; word < 4; ++word)
+                text += (word ? " " : "") + names[column] + std::to_string(line * 4 + word);
+            page.content += showText(36 + 184 * column, 260 - 14 * line, text, 10);
+        }
+    }
+    ASSERT_EQ(convert(LUMVEX_DOCX, write("register.pdf", PdfBuilder().addPage(page)), 1), LUMVEX_DONE);
+    const Xml body = Archive(output_.path("register.docx")).xml("word/document.xml");
+
+    int lines = 0;
+    for (const std::string& paragraph : body.all("//w:p[not(.//w:p)][.//w:t]")) {
+        ++lines;
+        const auto has = [&](const std::string& name) { return paragraph.find(name) != std::string::npos; };
+        EXPECT_EQ(std::ranges::count_if(names, has), 1) << paragraph;
+    }
+    EXPECT_EQ(lines, 24);
+}
+
 TEST_F(Formats, AWorkbookHasASheetForEachPageWithTheTableInCells) {
     const Archive workbook = package(LUMVEX_XLSX, "report.xlsx");
     EXPECT_THAT(workbook.xml("xl/workbook.xml").all("//sheet/@name"), ElementsAre("Page 1", "Page 2"));
@@ -296,12 +320,12 @@ TEST_F(Formats, WordsThatThePageSetsAWordSpaceApartKeepASpaceBetweenThemAndNoTab
     const Xml slide = Archive(output_.path("words.pptx")).xml("ppt/slides/slide1.xml");
     EXPECT_THAT(slide.all("//p:sp//a:p[a:r]"), ElementsAre("Hello world", "plain bold", "left", "right"));
 
-    // A book shows a gap between words as a space as wide as the gap: 5 points in 12, and 64 before "right".
+    // A book shows a gap between words as a space as wide as the gap, 5 points in 12; the column stands in a box of
+    // its own, as on a slide.
     ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
     const Xml page = Archive(output_.path("words.epub")).xml("OPS/page-001.html");
-    EXPECT_THAT(page.all("//p[span]"), ElementsAre("Hello world", "plain bold", "left right"));
-    EXPECT_THAT(page.all("//span[. = ' ']/@style"), ElementsAre(HasSubstr("width:0.420000em;white-space:pre;"),
-                                                                HasSubstr("width:5.340000em;white-space:pre;")));
+    EXPECT_THAT(page.all("//p[span]"), ElementsAre("Hello world", "plain bold", "left", "right"));
+    EXPECT_THAT(page.all("//span[. = ' ']/@style"), ElementsAre(HasSubstr("width:0.420000em;white-space:pre;")));
 }
 
 TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {

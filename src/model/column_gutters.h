@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "model/text_flow.h"
+
+namespace lumvex {
+
+/// The parts of `row` that the page sets in columns of their own, from left to right; a row without a gutter is one
+/// part. A gutter is a gap between two runs that is at least `kGutterEms` of the text beside it wide and clearly wider
+/// than the row's word spaces, where the row above or the row below is open over that width too and has a line that
+/// starts near where the row's next part does, as neighbouring columns have. Justified text whose words happen to
+/// start at one place, or whose spaces are stretched wide, has words of its neighbours across the gap, and a sparse
+/// neighbour such as a formula starts elsewhere; a gap wider than any stretched space is a gutter all the same. Either
+/// neighbour may be missing, and a missing one leaves the gap open. With `onlyByNeighbours`, for a format that sets
+/// the gaps of a row well without columns, each neighbour that the row has must show the gutter, and a lone row has
+/// none. Positions are pixels at `dpi`.
+std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
+                                                    float dpi, bool onlyByNeighbours = false);
+
+}  // namespace lumvex

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "model/column_gutters.h"
+#include "support/page_records.h"
+
+namespace lumvex {
+namespace {
+
+using test::spanOf;
+
+/// Rows of 10-point spans at 300 dpi, where an em is about 42 pixels, one row for each list of spans.
+std::vector<FlowRow> rowsOf(const std::vector<std::vector<TextSpan>>& spans) {
+    std::vector<FlowRow> rows;
+    for (const std::vector<TextSpan>& row : spans) {
+        rows.push_back({.top = row.front().box.top, .bottom = row.front().box.bottom});
+        int previousRight = 0;
+        for (const TextSpan& span : row) {
+            rows.back().runs.push_back({span, std::max(span.box.left - previousRight, 0), &span == &row.front()});
+            previousRight = span.box.right;
+        }
+    }
+    return rows;
+}
+
+TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderThanASpace) {
+    const auto span = [](int left, int right, const QString& text = "text") {
+        return spanOf(text, {left, 100, right, 150});
+    };
+    const struct {
+        const char* what;
+        std::vector<TextSpan> above;
+        std::vector<TextSpan> row;
+        std::vector<TextSpan> below;
+        bool onlyByNeighbours;
+        size_t parts;
+    } cases[] = {
+        {"a stretched space with words above and below",
+         {span(0, 500)},
+         {span(0, 200), span(245, 500)},
+         {span(0, 220), span(232, 500)},
+         false,
+         1},
+        {"the same space where the row above has two columns",
+         {span(0, 150), span(250, 500)},
+         {span(0, 200), span(245, 500)},
+         {span(0, 500)},
+         false,
+         2},
+        {"the same in a format that needs both neighbours to show it",
+         {span(0, 150), span(250, 500)},
+         {span(0, 200), span(245, 500)},
+         {span(0, 500)},
+         true,
+         1},
+        {"the same space above a formula that starts elsewhere",
+         {span(0, 500)},
+         {span(0, 200), span(245, 500)},
+         {span(700, 900)},
+         false,
+         1},
+        {"a gap under an em wide, open above and below", {}, {span(0, 200), span(220, 500)}, {}, false, 1},
+        {"a lone row whose gap no neighbour shows open", {}, {span(0, 200), span(300, 500)}, {}, true, 1},
+        {"a heading's page number beyond a row of leader dots",
+         {span(0, 990, "Title . . . . 1")},
+         {span(0, 200), span(950, 990)},
+         {span(0, 990, "Title . . . . 2")},
+         false,
+         2},
+        {"the same in a format that needs an open neighbour",
+         {span(0, 990, "Title . . . . 1")},
+         {span(0, 200), span(950, 990)},
+         {span(0, 990, "Title . . . . 2")},
+         true,
+         1},
+        // Measured from the letters, the value stands far enough from its label.
+        {"a value whose span opens with spaces", {}, {span(0, 200, "Label"), span(210, 400, "   Value")}, {}, false, 2},
+        {"a value as close to its label as that span's box",
+         {},
+         {span(0, 200, "Label"), span(210, 400, "Value")},
+         {},
+         false,
+         1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::vector<TextSpan>> spans{c.row};
+        if (!c.above.empty())
+            spans.insert(spans.begin(), c.above);
+        if (!c.below.empty())
+            spans.push_back(c.below);
+        const std::vector<FlowRow> rows = rowsOf(spans);
+        const size_t at = c.above.empty() ? 0 : 1;
+        const FlowRow* above = at > 0 ? &rows[0] : nullptr;
+        const FlowRow* below = at + 1 < rows.size() ? &rows[at + 1] : nullptr;
+        EXPECT_EQ(columnPartsOf(rows[at], above, below, 300, c.onlyByNeighbours).size(), c.parts) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace lumvex
