@@ -201,28 +201,23 @@ private:
         const fz_point direction =
             fz_transform_vector(span.wmode ? fz_point{0, 1} : fz_point{1, 0}, fz_concat(span.trm, ctm));
 
-        const std::span<const fz_text_item> items(span.items, span.len);
-        for (auto item = items.begin(); item != items.end();) {
-            const fz_matrix trm = fz_concat({span.trm.a, span.trm.b, span.trm.c, span.trm.d, item->x, item->y}, ctm);
+        forEachGlyph(span, [&](const TextGlyph& glyph) {
+            const fz_text_item& item = glyph.first();
+            const fz_matrix trm = fz_concat({span.trm.a, span.trm.b, span.trm.c, span.trm.d, item.x, item.y}, ctm);
             const auto placeBetween = [&](float x0, float x1) {
                 return Place{fz_transform_rect({x0, metrics.descender, x1, metrics.ascender}, trm),
                              scaled(direction, x1 - x0)};
             };
-            // Items without a glyph are the further characters that this glyph stands for.
-            const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
-            const std::span<const fz_text_item> characters(item, next);
-            const bool shown =
-                std::ranges::any_of(characters, [](const auto& each) { return textCharacterOf(each.ucs).has_value(); });
-            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style, shown);
+            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style,
+                     glyph.showsCharacter);
 
-            const float advance = item->gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item->gid, 0);
-            const Place glyph = placeBetween(0, advance);
-            pen_ = {trm.e + glyph.advance.x, trm.f + glyph.advance.y};
+            const float advance = item.gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item.gid, 0);
+            const Place place = placeBetween(0, advance);
+            pen_ = {trm.e + place.advance.x, trm.f + place.advance.y};
 
-            for (size_t i = 0; i < characters.size(); ++i)
-                fz_add_text_char(characters[i].ucs, glyph.part(i, characters.size()), style);
-            item = next;
-        }
+            for (size_t i = 0; i < glyph.items.size(); ++i)
+                fz_add_text_char(glyph.items[i].ucs, place.part(i, glyph.items.size()), style);
+        });
     }
 
     /// Starts a line or adds a space when the next glyph is not where the pen has stopped. Before a glyph that shows no
