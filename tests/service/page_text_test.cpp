@@ -157,6 +157,52 @@ TEST(PageText, LosesOnlyWhatDoesNotShow) {
     }
 }
 
+/// `text` in two-byte codes, as a hexadecimal string: "<00610062>".
+std::string twoByteCodes(std::string_view text) {
+    std::string codes = "<";
+    for (const char c : text)
+        codes += QString::asprintf("00%02X", static_cast<unsigned char>(c)).toStdString();
+    return codes + ">";
+}
+
+/// Shows `before`, moves the pen back by `kern` thousandths of an em, and shows `after`.
+std::string kerned(std::string_view before, int kern, std::string_view after) {
+    std::string operators = "[";
+    operators += twoByteCodes(before) + ' ' + std::to_string(kern) + ' ' + twoByteCodes(after);
+    return operators + "] TJ";
+}
+
+TEST(PageText, KeepsWordsApartWhereTheFontMapsItsSpaceToNothing) {
+    // The letters are squares and the space is blank; the ToUnicode map leaves out the space and the asterisk, so
+    // the space shows no character and the asterisk's square goes to the picture.
+    const std::string letters = "1 beginbfrange <0041> <007A> <0041> endbfrange";
+    const std::string spaceToo = "1 beginbfchar <0020> <0020> endbfchar " + letters;
+    const struct {
+        const char* what;
+        const std::string& toUnicode;
+        std::string operators;
+        std::vector<QString> texts;
+    } cases[] = {
+        {"an unmapped space",
+         letters,
+         twoByteCodes("Hello world and good morning") + " Tj",
+         {"Hello world and good morning"}},
+        {"two of them", letters, twoByteCodes("ab  cd") + " Tj", {"ab cd"}},
+        {"a mapped space", spaceToo, twoByteCodes("ab cd") + " Tj", {"ab cd"}},
+        {"a space taken back by kerning", letters, kerned("ab ", 400, "cd"), {"abcd"}},
+        {"an unmapped mark that stands between letters", letters, twoByteCodes("ab*cd") + " Tj", {"abcd"}},
+        {"a gap after an unmapped space", letters, kerned("ab ", -500, "cd"), {"ab cd"}},
+    };
+    for (const auto& c : cases) {
+        PdfBuilder builder;
+        const std::string font = identityFont(builder, c.toUnicode);
+        builder.addPage(
+            {.content = "BT /F5 10 Tf 20 100 Td " + c.operators + " ET", .width = 400, .fonts = "/F5 " + font});
+        const ExtractedPage page(builder, {.dpi = 72});
+        EXPECT_EQ(textsOf(page.data.lines), c.texts) << c.what;
+    }
+}
+
 /// The box around the pixels darker than mid-grey.
 QRect darkInkOf(const fz_pixmap& pixmap) {
     constexpr uint32_t kMidGrey = 0x80;
