@@ -147,6 +147,39 @@ TEST_F(Formats, BookAndWebPagesOfASansSubsetFlaggedSymbolicFallBackOnASansFace) 
                 ElementsAre(HasSubstr("font-family:Foo, Arial, sans-serif;")));
 }
 
+TEST_F(Formats, ABarUnderOneWordOfASpanUnderlinesThatWordAlone) {
+    // Courier's letters are 7.2 points wide at 12 points: "underlined" runs from x = 92 to 164.
+    const std::string input = write(
+        "underline.pdf",
+        PdfBuilder().addPage({showText(20, 100, "plain and underlined words", 12, "F4") + fillRect(92, 98, 72, 0.8)}));
+
+    ASSERT_EQ(convert(LUMVEX_DOCX, input, 1), LUMVEX_DONE);
+    const Archive document(output_.path("underline.docx"));
+    std::vector<std::string> underlinedRuns = document.xml("word/document.xml").all("//w:r[w:rPr/w:u]/w:t");
+    for (const std::string& style : document.xml("word/styles.xml").all("//w:style[w:rPr/w:u]/@w:styleId")) {
+        for (const std::string& run :
+             document.xml("word/document.xml").all("//w:r[w:rPr/w:rStyle/@w:val='" + style + "']/w:t"))
+            underlinedRuns.push_back(run);
+    }
+    EXPECT_THAT(underlinedRuns, ElementsAre("underlined")) << "DOCX";
+
+    ASSERT_EQ(convert(LUMVEX_PPTX, input, 1), LUMVEX_DONE);
+    EXPECT_THAT(Archive(output_.path("underline.pptx")).xml("ppt/slides/slide1.xml").all("//a:r[a:rPr/@u]/a:t"),
+                ElementsAre("underlined"))
+        << "PPTX";
+
+    ASSERT_EQ(convert(LUMVEX_HTML, input, 1), LUMVEX_DONE);
+    EXPECT_THAT(Xml(readFile(output_.path("underline/page00001.html"))).all("//*[contains(@style,'underline')]"),
+                ElementsAre("underlined"))
+        << "HTML";
+
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    EXPECT_THAT(
+        Archive(output_.path("underline.epub")).xml("OPS/page-001.html").all("//*[contains(@style,'underline')]"),
+        ElementsAre("underlined"))
+        << "EPUB";
+}
+
 TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {
     PdfBuilder pdf;
     const PdfPage ordinary = {showText(10, 100, "ordinary") + fillRect(10, 10, 50, 50)};

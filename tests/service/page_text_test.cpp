@@ -395,6 +395,50 @@ TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
     }
 }
 
+/// The spans of a page's first line, each underlined one between underscores: "plain |_word_".
+QString underlinedSpansOf(const QList<TextLine>& lines) {
+    QStringList spans;
+    for (const TextSpan& span : lines.at(0).spans)
+        spans.append(span.underline ? '_' + span.text + '_' : span.text);
+    return spans.join('|');
+}
+
+TEST(PageText, IsUnderlinedOnlyWhereTheBarRunsUnderIt) {
+    // Courier's letters are 7.2 points wide at 12 points, so letter i of the span runs from 50 + 7.2 i.
+    const auto under = [](int from, int to) { return fillRect(50 + 7.2 * from, 98, 7.2 * (to - from), 0.8); };
+    const struct {
+        const char* what;
+        std::string bars;
+        QString spans;
+    } cases[] = {
+        {"a word inside", under(10, 20), "plain and |_underlined_| words"},
+        {"the first word", under(0, 5), "_plain_| and underlined words"},
+        {"the last word", under(21, 26), "plain and underlined |_words_"},
+        {"two words apart", under(0, 5) + under(21, 26), "_plain_| and underlined |_words_"},
+        {"two words together", under(6, 20), "plain |_and underlined_| words"},
+        {"part of a word, as the line over a formula below may be", under(12, 16), "plain and underlined words"},
+        {"a phrase underlined run by run", under(0, 5) + under(5, 9), "_plain and_| underlined words"},
+        {"a word over a rule drawn cell by cell", under(0, 5) + fillRect(86, 98, 200, 0.8),
+         "plain and underlined words"},
+        {"every word", under(0, 26), "_plain and underlined words_"},
+        {"a bar twice as long as its word", under(10, 30), "plain and underlined words"},
+    };
+    for (const auto& c : cases) {
+        ExtractedPage page(showText(50, 100, "plain and underlined words", 12, "F4") + c.bars, {.dpi = 72});
+        EXPECT_EQ(underlinedSpansOf(page.data.lines), c.spans) << c.what;
+        const bool underlined = c.spans.startsWith('_') || c.spans.contains("|_");
+        EXPECT_EQ(page.backgroundInk().isEmpty(), underlined) << c.what;
+    }
+
+    // An underlined part keeps its characters and stands where they do.
+    const ExtractedPage page(showText(50, 100, "plain and underlined words", 12, "F4") + under(10, 20), {.dpi = 72});
+    const TextSpan& word = page.data.lines.at(0).spans.at(1);
+    EXPECT_EQ(word.charBoxes.size(), 10);
+    EXPECT_EQ(word.box.left, word.charBoxes.first().left);
+    EXPECT_EQ(word.box.right, word.charBoxes.last().right);
+    EXPECT_EQ(word.box.left, 122);
+}
+
 TEST(PageLinks, AreThoseOfTheKeptSchemesOnly) {
     std::string annotations =
         "<</Subtype/Link/Rect[0 0 9 9]/Dest[0/Fit]>>"
