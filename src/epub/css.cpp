@@ -32,6 +32,10 @@ std::string letterSpacingDeclaration(double width, const QString& text, const CF
     return std::abs(spacing) >= kSmallestSpacing ? "letter-spacing:" + toEms(spacing, font.size) + ';' : "";
 }
 
+std::string whiteSpaceDeclaration(const QString& text) {
+    return text.contains(QLatin1String("  ")) ? "white-space:pre;" : "";
+}
+
 std::string toCssColor(std::uint32_t argb) {
     return '#' + formatHex(argbToHex(argb).value, 6);
 }

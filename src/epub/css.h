@@ -30,6 +30,10 @@ std::string strutStyle(double baseline);
 /// East Asian run that took `width` points), or nothing.
 std::string letterSpacingDeclaration(double width, const QString& text, const CFontInfo& font);
 
+/// "white-space:pre;" for a text that holds two spaces in a row, as a row of cells in one run does, and nothing for
+/// another: a reader would otherwise print each run of spaces as one.
+std::string whiteSpaceDeclaration(const QString& text);
+
 /// "#RRGGBB" for 0xAARRGGBB.
 std::string toCssColor(std::uint32_t argb);
 

@@ -39,7 +39,7 @@ std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float ra
         style += "padding-left:" + toEms(run.gap, font.size) + ';';
     if (run.width > 0)
         style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
-    return style + letterSpacingDeclaration(run.width, run.text, font);
+    return style + letterSpacingDeclaration(run.width, run.text, font) + whiteSpaceDeclaration(run.text);
 }
 
 /// The box of a page, as large as the page and cutting off what runs past its edges: a line that the reader's font

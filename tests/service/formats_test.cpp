@@ -13,6 +13,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Formats : public HostTest {
 protected:
@@ -178,6 +179,32 @@ TEST_F(Formats, ABarUnderOneWordOfASpanUnderlinesThatWordAlone) {
         Archive(output_.path("underline.epub")).xml("OPS/page-001.html").all("//*[contains(@style,'underline')]"),
         ElementsAre("underlined"))
         << "EPUB";
+}
+
+TEST_F(Formats, WebPagesAndBooksKeepTheRunsOfSpacesBetweenCellsInOneSpan) {
+    // The spaced cells stand on the page, and in a cell of a ruled table.
+    std::string content = showText(20, 170, "two words", 12, "F4") + showText(20, 130, "Pear     1.50", 12, "F4");
+    for (const double y : {40, 70})
+        content += strokeLine(20, y, 220, y);
+    for (const double x : {20, 120, 220})
+        content += strokeLine(x, 40, x, 70);
+    content += showText(25, 50, "Plum", 12, "F4") + showText(125, 50, "1.50     2.75", 12, "F4");
+    const std::string input = write("cells.pdf", PdfBuilder().addPage({content}));
+    const auto styleOf = [](const Xml& page, const std::string& text) {
+        return page.all("//span[text()='" + text + "']/@style");
+    };
+
+    ASSERT_EQ(convert(LUMVEX_HTML, input, 1), LUMVEX_DONE);
+    const Xml page(readFile(output_.path("cells/page00001.html")));
+    EXPECT_THAT(styleOf(page, "Pear     1.50"), ElementsAre(HasSubstr("white-space:pre")));
+    EXPECT_THAT(styleOf(page, "1.50     2.75"), ElementsAre(HasSubstr("white-space:pre")));
+    EXPECT_THAT(styleOf(page, "two words"), ElementsAre(Not(HasSubstr("white-space"))));
+
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    const Xml bookPage = Archive(output_.path("cells.epub")).xml("OPS/page-001.html");
+    EXPECT_THAT(styleOf(bookPage, "Pear     1.50"), ElementsAre(HasSubstr("white-space:pre;")));
+    EXPECT_THAT(bookPage.all("//td//span[text()='1.50     2.75']/@style"), ElementsAre(HasSubstr("white-space:pre;")));
+    EXPECT_THAT(styleOf(bookPage, "two words"), ElementsAre(Not(HasSubstr("white-space"))));
 }
 
 TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {
