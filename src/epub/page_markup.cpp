@@ -26,8 +26,9 @@ COgXmlElement& addPlacedBlock(COgXmlElement& parent, const BRect& box, Layer lay
     return parent.add("div", {{"style", style}});
 }
 
-/// `raise` lifts a run whose baseline lies above the paragraph's, as a superscript's does.
-std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float raise) {
+/// `raise` lifts a run whose baseline lies above the paragraph's, as a superscript's does. `follows` when another run
+/// comes before it in its paragraph.
+std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float raise, bool follows) {
     std::string style = fontDeclarations(font);
     if (font.size <= 0)
         return style;
@@ -39,7 +40,8 @@ std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float ra
         style += "padding-left:" + toEms(run.gap, font.size) + ';';
     if (run.width > 0)
         style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
-    return style + letterSpacingDeclaration(run.width, run.text, font) + whiteSpaceDeclaration(run.text);
+    return style + letterSpacingDeclaration(run.width, run.text, font) +
+           whiteSpaceDeclaration(run.text, follows && run.gap <= 0);
 }
 
 /// The box of a page, as large as the page and cutting off what runs past its edges: a line that the reader's font
@@ -137,7 +139,9 @@ private:
             const CEpubTextAttrInfo* font = book_.getTextAttr(run.attrIndex);
             if (!font)
                 return false;
-            paragraph.add("span", {{"style", runStyle(*font, run, runs.front().baseline - run.baseline)}})
+            paragraph
+                .add("span",
+                     {{"style", runStyle(*font, run, runs.front().baseline - run.baseline, &run != &runs.front())}})
                 .addText(run.text);
         }
         return true;

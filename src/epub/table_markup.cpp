@@ -110,7 +110,7 @@ void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double baseli
         paragraph
             .add("span",
                  {{"style", fontDeclarations(run.font) + letterSpacingDeclaration(run.width, letters, run.font) +
-                                whiteSpaceDeclaration(shown)}})
+                                whiteSpaceDeclaration(shown, true)}})
             .addText(shown);
     }
 }

@@ -183,7 +183,8 @@ TEST_F(Formats, ABarUnderOneWordOfASpanUnderlinesThatWordAlone) {
 
 TEST_F(Formats, WebPagesAndBooksKeepTheRunsOfSpacesBetweenCellsInOneSpan) {
     // The spaced cells stand on the page, and in a cell of a ruled table.
-    std::string content = showText(20, 170, "two words", 12, "F4") + showText(20, 130, "Pear     1.50", 12, "F4");
+    std::string content = showText(20, 170, "two words", 12, "F4") + showText(20, 130, "Pear     1.50", 12, "F4") +
+                          "BT /F2 12 Tf 20 150 Td (Total) Tj /F4 12 Tf ( due) Tj ET\n";
     for (const double y : {40, 70})
         content += strokeLine(20, y, 220, y);
     for (const double x : {20, 120, 220})
@@ -205,6 +206,8 @@ TEST_F(Formats, WebPagesAndBooksKeepTheRunsOfSpacesBetweenCellsInOneSpan) {
     EXPECT_THAT(styleOf(bookPage, "Pear     1.50"), ElementsAre(HasSubstr("white-space:pre;")));
     EXPECT_THAT(bookPage.all("//td//span[text()='1.50     2.75']/@style"), ElementsAre(HasSubstr("white-space:pre;")));
     EXPECT_THAT(styleOf(bookPage, "two words"), ElementsAre(Not(HasSubstr("white-space"))));
+    // A book's runs are boxes of their own, which would drop the space that opens one.
+    EXPECT_THAT(styleOf(bookPage, " due"), ElementsAre(HasSubstr("white-space:pre;")));
 }
 
 TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {
