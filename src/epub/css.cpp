@@ -1,5 +1,6 @@
 #include "epub/css.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +31,12 @@ std::string strutStyle(double baseline) {
 std::string letterSpacingDeclaration(double width, const QString& text, const CFontInfo& font) {
     const double spacing = letterSpacingFor(width, text, font.size, font.generic == GenericFamily::Monospace);
     return std::abs(spacing) >= kSmallestSpacing ? "letter-spacing:" + toEms(spacing, font.size) + ';' : "";
+}
+
+std::string whiteSpaceDeclaration(const QString& text, bool follows) {
+    static const QRegularExpression spacedWords(QStringLiteral("\\S  +\\S"));
+    const bool opensWithSpace = text.startsWith(' ') && !text.startsWith(QLatin1String("  "));
+    return (follows && opensWithSpace) || text.contains(spacedWords) ? "white-space:pre;" : "";
 }
 
 std::string toCssColor(std::uint32_t argb) {

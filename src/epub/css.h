@@ -30,6 +30,12 @@ std::string strutStyle(double baseline);
 /// East Asian run that took `width` points), or nothing.
 std::string letterSpacingDeclaration(double width, const QString& text, const CFontInfo& font);
 
+/// "white-space:pre;" for a run's text whose spaces a reader would otherwise lose, and nothing for another: two or
+/// more in a row between words, as between the cells of a row in one run, print as one, and the single space that
+/// opens a run that `follows` the one before it without a gap is dropped at the start of its box, which would join
+/// their words.
+std::string whiteSpaceDeclaration(const QString& text, bool follows);
+
 /// "#RRGGBB" for 0xAARRGGBB.
 std::string toCssColor(std::uint32_t argb);
 

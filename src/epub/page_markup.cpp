@@ -27,8 +27,9 @@ COgXmlElement& addPlacedBlock(COgXmlElement& parent, const BRect& box, Layer lay
     return parent.add("div", {{"style", style}});
 }
 
-/// `raise` lifts a run whose baseline lies above the paragraph's, as a superscript's does.
-std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float raise) {
+/// `raise` lifts a run whose baseline lies above the paragraph's, as a superscript's does. `follows` when another run
+/// comes before it in its paragraph.
+std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float raise, bool follows) {
     std::string style = fontDeclarations(font);
     if (font.size <= 0)
         return style;
@@ -40,7 +41,8 @@ std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float ra
         style += "padding-left:" + toEms(run.gap, font.size) + ';';
     if (run.width > 0)
         style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
-    return style + letterSpacingDeclaration(run.width, run.text, font);
+    return style + letterSpacingDeclaration(run.width, run.text, font) +
+           whiteSpaceDeclaration(run.text, follows && run.gap <= 0);
 }
 
 /// A space that the reader shows, and that copied or searched text holds, as wide as the gap that the page leaves
@@ -148,7 +150,9 @@ private:
                 return false;
             if (run.spaced)
                 addWordSpace(paragraph, *font, run.gap);
-            paragraph.add("span", {{"style", runStyle(*font, run, runs.front().baseline - run.baseline)}})
+            paragraph
+                .add("span",
+                     {{"style", runStyle(*font, run, runs.front().baseline - run.baseline, &run != &runs.front())}})
                 .addText(run.text);
         }
         return true;

@@ -109,7 +109,8 @@ void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double baseli
         started = started || !shown.isEmpty();
         paragraph
             .add("span",
-                 {{"style", fontDeclarations(run.font) + letterSpacingDeclaration(run.width, letters, run.font)}})
+                 {{"style", fontDeclarations(run.font) + letterSpacingDeclaration(run.width, letters, run.font) +
+                                whiteSpaceDeclaration(shown, true)}})
             .addText(shown);
     }
 }

@@ -54,6 +54,9 @@ std::string spanStyle(const TextSpan& span, float dpi) {
         style += "; letter-spacing:" + cssPixels(spacing) + "px";
     if (span.underline)
         style += "; text-decoration:underline";
+    // A reader would print each run of spaces as one, and so a row of cells in one span would close up.
+    if (span.text.contains(QLatin1String("  ")))
+        style += "; white-space:pre";
     return style;
 }
 

@@ -13,7 +13,8 @@ constexpr const char* kRunStyleSheet =
     R"(div span:before, div a:before { content: ""; display: inline-block; height: 1em })";
 
 /// The CSS declarations that place and style `span`, whose box is in pixels at `dpi`. Its baseline lands
-/// `span.ascent` below the top of its box, in any font, once the page holds `kRunStyleSheet`.
+/// `span.ascent` below the top of its box, in any font, once the page holds `kRunStyleSheet`. A run of spaces in it
+/// keeps its spaces.
 std::string spanStyle(const TextSpan& span, float dpi);
 
 }  // namespace lumvex

@@ -32,26 +32,28 @@ std::optional<char32_t> textCharacterOf(int c) {
     return character;
 }
 
+TextGlyph firstGlyphOf(std::span<const fz_text_item> items) {
+    const auto next = std::find_if(items.begin() + 1, items.end(), [](const auto& item) { return item.gid >= 0; });
+    const auto characters = items.first(static_cast<size_t>(next - items.begin()));
+    return {.items = characters, .showsCharacter = std::ranges::any_of(characters, [](const auto& item) {
+                                     return textCharacterOf(item.ucs).has_value();
+                                 })};
+}
+
 TextHandle glyphsWithoutText(fz_context* context, const fz_text& text) {
     TextHandle glyphs;
     for (const fz_text_span* span = text.head; span; span = span->next) {
-        const std::span<const fz_text_item> items(span->items, span->len);
-        for (auto item = items.begin(); item != items.end();) {
-            // Items without a glyph are the further characters that the glyph before them stands for.
-            const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
-            const bool shown =
-                std::any_of(item, next, [](const auto& each) { return textCharacterOf(each.ucs).has_value(); });
-            if (!shown && item->gid >= 0) {
-                if (!glyphs)
-                    glyphs = TextHandle::from(context, fz_new_text);
-                const fz_matrix trm = {span->trm.a, span->trm.b, span->trm.c, span->trm.d, item->x, item->y};
-                callPdf(context, fz_show_glyph, glyphs.get(), span->font, trm, item->gid, item->ucs,
-                        static_cast<int>(span->wmode), static_cast<int>(span->bidi_level),
-                        static_cast<fz_bidi_direction>(span->markup_dir),
-                        static_cast<fz_text_language>(span->language));
-            }
-            item = next;
-        }
+        forEachGlyph(*span, [&](const TextGlyph& glyph) {
+            const fz_text_item& item = glyph.first();
+            if (glyph.showsCharacter || item.gid < 0)
+                return;
+            if (!glyphs)
+                glyphs = TextHandle::from(context, fz_new_text);
+            const fz_matrix trm = {span->trm.a, span->trm.b, span->trm.c, span->trm.d, item.x, item.y};
+            callPdf(context, fz_show_glyph, glyphs.get(), span->font, trm, item.gid, item.ucs,
+                    static_cast<int>(span->wmode), static_cast<int>(span->bidi_level),
+                    static_cast<fz_bidi_direction>(span->markup_dir), static_cast<fz_text_language>(span->language));
+        });
     }
     return glyphs;
 }

@@ -24,6 +24,7 @@ constexpr float kSpaceWidth = kWordBreakEms;
 constexpr float kAlongBaselineCosine = 0.95f;
 constexpr float kBlockReachAbove = 1.5f;
 constexpr float kBlockReachBelow = 0.5f;
+constexpr float kInklessSize = 0.001f;  // the engine gives a glyph without ink, such as a space, a speck for a box
 
 constexpr int kFirstLigature = 0xFB00;
 constexpr std::array<std::string_view, 7> kLigatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
@@ -68,7 +69,6 @@ float type3Em(const fz_font& font) {
 /// The union of the boxes of a Type 3 font's inked glyphs, in the font's units; empty when it has none.
 fz_rect type3InkBounds(fz_context* context, fz_font* font, float em) {
     constexpr int kGlyphs = 256;
-    constexpr float kInklessSize = 0.001f;  // in ems; a glyph without ink, such as a space, gets a speck for a box
     fz_rect bounds = fz_empty_rect;
     for (int glyph = 0; glyph < kGlyphs; ++glyph) {
         if (!font->t3procs[glyph])
@@ -94,6 +94,12 @@ FontMetrics metricsOf(fz_context* context, fz_font* font) {
             std::tie(metrics.descender, metrics.ascender) = std::pair(ink.y0, ink.y1);
     }
     return metrics;
+}
+
+/// Whether a glyph leaves no ink, as a space does. `em` is the font's em in its own units.
+bool isBlank(fz_context* context, fz_font* font, int glyph, float em) {
+    const fz_rect box = callPdf(context, fz_bound_glyph, font, glyph, fz_identity);
+    return box.x1 - box.x0 <= kInklessSize * em && box.y1 - box.y0 <= kInklessSize * em;
 }
 
 float ascentShare(const FontMetrics& metrics) {
@@ -143,6 +149,7 @@ public:
 
     void finishLine() {
         owedSpace_.reset();
+        standingEnd_.reset();
         if (!line_.spans.empty())
             insertLine(*page_, std::exchange(line_, {}));
     }
@@ -203,41 +210,44 @@ private:
         const fz_point direction =
             fz_transform_vector(span.wmode ? fz_point{0, 1} : fz_point{1, 0}, fz_concat(span.trm, ctm));
 
-        const std::span<const fz_text_item> items(span.items, span.len);
-        for (auto item = items.begin(); item != items.end();) {
-            const fz_matrix trm = fz_concat({span.trm.a, span.trm.b, span.trm.c, span.trm.d, item->x, item->y}, ctm);
+        forEachGlyph(span, [&](const TextGlyph& glyph) {
+            const fz_text_item& item = glyph.first();
+            const fz_matrix trm = fz_concat({span.trm.a, span.trm.b, span.trm.c, span.trm.d, item.x, item.y}, ctm);
             const auto placeBetween = [&](float x0, float x1) {
                 return Place{fz_transform_rect({x0, metrics.descender, x1, metrics.ascender}, trm),
                              scaled(direction, x1 - x0)};
             };
-            // Items without a glyph are the further characters that this glyph stands for.
-            const auto next = std::find_if(item + 1, items.end(), [](const auto& other) { return other.gid >= 0; });
-            const std::span<const fz_text_item> characters(item, next);
-            const bool shown =
-                std::ranges::any_of(characters, [](const auto& each) { return textCharacterOf(each.ucs).has_value(); });
-            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style, shown);
+            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style,
+                     glyph.showsCharacter);
 
-            const float advance = item->gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item->gid, 0);
-            const Place glyph = placeBetween(0, advance);
-            pen_ = {trm.e + glyph.advance.x, trm.f + glyph.advance.y};
+            const float advance = item.gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item.gid, 0);
+            const Place place = placeBetween(0, advance);
+            pen_ = {trm.e + place.advance.x, trm.f + place.advance.y};
+            // A blank glyph that shows no character, such as a space that the font maps to nothing, stands nowhere:
+            // the gap before the next glyph runs from the end of the last one that shows a character or ink.
+            if (glyph.showsCharacter || (item.gid >= 0 && !isBlank(context_, span.font, item.gid, metrics.em)))
+                standingEnd_ = pen_;
 
-            for (size_t i = 0; i < characters.size(); ++i)
-                fz_add_text_char(characters[i].ucs, glyph.part(i, characters.size()), style);
-            item = next;
-        }
+            for (size_t i = 0; i < glyph.items.size(); ++i)
+                fz_add_text_char(glyph.items[i].ucs, place.part(i, glyph.items.size()), style);
+        });
     }
 
-    /// Starts a line or adds a space when the next glyph is not where the pen has stopped. Before a glyph that shows no
-    /// character, the space waits for the next character that the text takes: the glyph itself goes to the picture.
+    /// Starts a line when the next glyph is far from where the pen has stopped, or adds a space when it stands apart
+    /// from the last glyph that stands on the page. Before a glyph that shows no character, the space waits for the
+    /// next character that the text takes: the glyph itself goes to the picture.
     void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style, bool shown) {
         if (!pen_)
             return;
-        const fz_point gap = {origin.x - pen_->x, origin.y - pen_->y};
-        const float distance = std::hypot(gap.x, gap.y);
-        if (distance > style.size * kLineBreakDistance) {
+        if (std::hypot(origin.x - pen_->x, origin.y - pen_->y) > style.size * kLineBreakDistance) {
             finishLine();
             lastChar_ = ' ';
-        } else if (distance > style.size * kSpaceWidth && lastChar_ != ' ' && !line_.spans.empty()) {
+            return;
+        }
+        const fz_point from = standingEnd_.value_or(*pen_);
+        const fz_point gap = {origin.x - from.x, origin.y - from.y};
+        const float distance = std::hypot(gap.x, gap.y);
+        if (distance > style.size * kSpaceWidth && lastChar_ != ' ' && !line_.spans.empty()) {
             // A step back is no gap: it sets an accent, or prints a letter again to embolden it.
             const fz_point along = fz_normalize_vector(direction);
             if (gap.x * along.x + gap.y * along.y <= kAlongBaselineCosine * distance)
@@ -275,9 +285,10 @@ private:
     fz_text_sheet* sheet_;
     fz_text_page* page_;
     fz_text_line line_;
-    std::optional<fz_point> pen_;     ///< where the next glyph is expected
-    int lastChar_ = ' ';              ///< the last one that the text took
-    std::optional<Place> owedSpace_;  ///< a gap before glyphs without a character that followed that one
+    std::optional<fz_point> pen_;          ///< where the next glyph is expected
+    std::optional<fz_point> standingEnd_;  ///< where the last glyph that shows a character or ink ended on this line
+    int lastChar_ = ' ';                   ///< the last one that the text took
+    std::optional<Place> owedSpace_;       ///< a gap before glyphs without a character that followed that one
     TextHandle lastFilled_;
     std::unordered_map<const fz_font*, FontMetrics> metrics_;
 };

@@ -7,10 +7,12 @@
 
 namespace lumvex {
 
-/// Underlines each span that has a thin rectangle or line of its own colour all along its lower half, and marks that
-/// drawing so that it leaves the background, unless it is much longer than the text over it or runs for more than an em
-/// under no letter, as a rule under a row of cells does. The lines are in pixels at `dpi` and have been moved down by
-/// `yOffset`. Stops early in a cancelled job.
+/// Underlines the letters of each span that a thin rectangle or line of its own colour runs under, along its lower
+/// half, and marks that drawing so that it leaves the background, unless it is much longer than the text over it or
+/// runs for more than an em under no letter, as a rule under a row of cells does. Drawings that continue each other
+/// along one line count as one. A span of which a bar underlines only some letters is cut at the bar's ends into
+/// spans of its style, where those ends lie between words. The lines are in pixels at `dpi` and have been moved down
+/// by `yOffset`. Stops early in a cancelled job.
 void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines, float dpi, int yOffset);
 
 }  // namespace lumvex

@@ -14,6 +14,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Formats : public HostTest {
 protected:
@@ -261,6 +262,68 @@ TEST_F(Formats, TheFontTableOfADocumentNamesEachFamilyOnceWithItsKindAndItsOwnDi
     }
     EXPECT_THAT(document.xml("word/styles.xml").all("//w:style[@w:type='character']//w:rFonts/@w:ascii"),
                 testing::IsSupersetOf({"Quillon", "Sanvale", "Typrow", "Nokind"}));
+}
+
+TEST_F(Formats, ABarUnderOneWordOfASpanUnderlinesThatWordAlone) {
+    // Courier's letters are 7.2 points wide at 12 points: "underlined" runs from x = 92 to 164.
+    const std::string input = write(
+        "underline.pdf",
+        PdfBuilder().addPage({showText(20, 100, "plain and underlined words", 12, "F4") + fillRect(92, 98, 72, 0.8)}));
+
+    ASSERT_EQ(convert(LUMVEX_DOCX, input, 1), LUMVEX_DONE);
+    const Archive document(output_.path("underline.docx"));
+    std::vector<std::string> underlinedRuns = document.xml("word/document.xml").all("//w:r[w:rPr/w:u]/w:t");
+    for (const std::string& style : document.xml("word/styles.xml").all("//w:style[w:rPr/w:u]/@w:styleId")) {
+        for (const std::string& run :
+             document.xml("word/document.xml").all("//w:r[w:rPr/w:rStyle/@w:val='" + style + "']/w:t"))
+            underlinedRuns.push_back(run);
+    }
+    EXPECT_THAT(underlinedRuns, ElementsAre("underlined")) << "DOCX";
+
+    ASSERT_EQ(convert(LUMVEX_PPTX, input, 1), LUMVEX_DONE);
+    EXPECT_THAT(Archive(output_.path("underline.pptx")).xml("ppt/slides/slide1.xml").all("//a:r[a:rPr/@u]/a:t"),
+                ElementsAre("underlined"))
+        << "PPTX";
+
+    ASSERT_EQ(convert(LUMVEX_HTML, input, 1), LUMVEX_DONE);
+    EXPECT_THAT(Xml(readFile(output_.path("underline/page00001.html"))).all("//*[contains(@style,'underline')]"),
+                ElementsAre("underlined"))
+        << "HTML";
+
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    EXPECT_THAT(
+        Archive(output_.path("underline.epub")).xml("OPS/page-001.html").all("//*[contains(@style,'underline')]"),
+        ElementsAre("underlined"))
+        << "EPUB";
+}
+
+TEST_F(Formats, WebPagesAndBooksKeepTheRunsOfSpacesBetweenCellsInOneSpan) {
+    // The spaced cells stand on the page, and in a cell of a ruled table.
+    std::string content = showText(20, 170, "two words", 12, "F4") + showText(20, 130, "Pear     1.50", 12, "F4") +
+                          "BT /F2 12 Tf 20 150 Td (Total) Tj /F4 12 Tf ( due) Tj ET\n";
+    for (const double y : {40, 70})
+        content += strokeLine(20, y, 220, y);
+    for (const double x : {20, 120, 220})
+        content += strokeLine(x, 40, x, 70);
+    content += showText(25, 50, "Plum", 12, "F4") + showText(125, 50, "1.50     2.75", 12, "F4");
+    const std::string input = write("cells.pdf", PdfBuilder().addPage({content}));
+    const auto styleOf = [](const Xml& page, const std::string& text) {
+        return page.all("//span[text()='" + text + "']/@style");
+    };
+
+    ASSERT_EQ(convert(LUMVEX_HTML, input, 1), LUMVEX_DONE);
+    const Xml page(readFile(output_.path("cells/page00001.html")));
+    EXPECT_THAT(styleOf(page, "Pear     1.50"), ElementsAre(HasSubstr("white-space:pre")));
+    EXPECT_THAT(styleOf(page, "1.50     2.75"), ElementsAre(HasSubstr("white-space:pre")));
+    EXPECT_THAT(styleOf(page, "two words"), ElementsAre(Not(HasSubstr("white-space"))));
+
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    const Xml bookPage = Archive(output_.path("cells.epub")).xml("OPS/page-001.html");
+    EXPECT_THAT(styleOf(bookPage, "Pear     1.50"), ElementsAre(HasSubstr("white-space:pre;")));
+    EXPECT_THAT(bookPage.all("//td//span[text()='1.50     2.75']/@style"), ElementsAre(HasSubstr("white-space:pre;")));
+    EXPECT_THAT(styleOf(bookPage, "two words"), ElementsAre(Not(HasSubstr("white-space"))));
+    // A book's runs are boxes of their own, which would drop the space that opens one.
+    EXPECT_THAT(styleOf(bookPage, " due"), ElementsAre(HasSubstr("white-space:pre;")));
 }
 
 TEST_F(Formats, APageTooWideToDrawAtItsResolutionKeepsTheDocument) {

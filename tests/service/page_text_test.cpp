@@ -156,6 +156,52 @@ TEST(PageText, LosesOnlyWhatDoesNotShow) {
     }
 }
 
+/// `text` in two-byte codes, as a hexadecimal string: "<00610062>".
+std::string twoByteCodes(std::string_view text) {
+    std::string codes = "<";
+    for (const char c : text)
+        codes += QString::asprintf("00%02X", static_cast<unsigned char>(c)).toStdString();
+    return codes + ">";
+}
+
+/// Shows `before`, moves the pen back by `kern` thousandths of an em, and shows `after`.
+std::string kerned(std::string_view before, int kern, std::string_view after) {
+    std::string operators = "[";
+    operators += twoByteCodes(before) + ' ' + std::to_string(kern) + ' ' + twoByteCodes(after);
+    return operators + "] TJ";
+}
+
+TEST(PageText, KeepsWordsApartWhereTheFontMapsItsSpaceToNothing) {
+    // The letters are squares and the space is blank; the ToUnicode map leaves out the space and the asterisk, so
+    // the space shows no character and the asterisk's square goes to the picture.
+    const std::string letters = "1 beginbfrange <0041> <007A> <0041> endbfrange";
+    const std::string spaceToo = "1 beginbfchar <0020> <0020> endbfchar " + letters;
+    const struct {
+        const char* what;
+        const std::string& toUnicode;
+        std::string operators;
+        std::vector<QString> texts;
+    } cases[] = {
+        {"an unmapped space",
+         letters,
+         twoByteCodes("Hello world and good morning") + " Tj",
+         {"Hello world and good morning"}},
+        {"two of them", letters, twoByteCodes("ab  cd") + " Tj", {"ab cd"}},
+        {"a mapped space", spaceToo, twoByteCodes("ab cd") + " Tj", {"ab cd"}},
+        {"a space taken back by kerning", letters, kerned("ab ", 400, "cd"), {"abcd"}},
+        {"an unmapped mark that stands between letters", letters, twoByteCodes("ab*cd") + " Tj", {"abcd"}},
+        {"a gap after an unmapped space", letters, kerned("ab ", -500, "cd"), {"ab cd"}},
+    };
+    for (const auto& c : cases) {
+        PdfBuilder builder;
+        const std::string font = identityFont(builder, c.toUnicode);
+        builder.addPage(
+            {.content = "BT /F5 10 Tf 20 100 Td " + c.operators + " ET", .width = 400, .fonts = "/F5 " + font});
+        const ExtractedPage page(builder, {.dpi = 72});
+        EXPECT_EQ(textsOf(page.data.lines), c.texts) << c.what;
+    }
+}
+
 /// The box around the pixels darker than mid-grey.
 QRect darkInkOf(const fz_pixmap& pixmap) {
     constexpr uint32_t kMidGrey = 0x80;
@@ -349,6 +395,50 @@ TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
         EXPECT_EQ(page.data.lines.at(0).spans.at(0).underline, c.underlines) << c.text;
         EXPECT_EQ(page.backgroundInk().isEmpty(), c.underlines) << c.text;
     }
+}
+
+/// The spans of a page's first line, each underlined one between underscores: "plain |_word_".
+QString underlinedSpansOf(const QList<TextLine>& lines) {
+    QStringList spans;
+    for (const TextSpan& span : lines.at(0).spans)
+        spans.append(span.underline ? '_' + span.text + '_' : span.text);
+    return spans.join('|');
+}
+
+TEST(PageText, IsUnderlinedOnlyWhereTheBarRunsUnderIt) {
+    // Courier's letters are 7.2 points wide at 12 points, so letter i of the span runs from 50 + 7.2 i.
+    const auto under = [](int from, int to) { return fillRect(50 + 7.2 * from, 98, 7.2 * (to - from), 0.8); };
+    const struct {
+        const char* what;
+        std::string bars;
+        QString spans;
+    } cases[] = {
+        {"a word inside", under(10, 20), "plain and |_underlined_| words"},
+        {"the first word", under(0, 5), "_plain_| and underlined words"},
+        {"the last word", under(21, 26), "plain and underlined |_words_"},
+        {"two words apart", under(0, 5) + under(21, 26), "_plain_| and underlined |_words_"},
+        {"two words together", under(6, 20), "plain |_and underlined_| words"},
+        {"part of a word, as the line over a formula below may be", under(12, 16), "plain and underlined words"},
+        {"a phrase underlined run by run", under(0, 5) + under(5, 9), "_plain and_| underlined words"},
+        {"a word over a rule drawn cell by cell", under(0, 5) + fillRect(86, 98, 200, 0.8),
+         "plain and underlined words"},
+        {"every word", under(0, 26), "_plain and underlined words_"},
+        {"a bar twice as long as its word", under(10, 30), "plain and underlined words"},
+    };
+    for (const auto& c : cases) {
+        ExtractedPage page(showText(50, 100, "plain and underlined words", 12, "F4") + c.bars, {.dpi = 72});
+        EXPECT_EQ(underlinedSpansOf(page.data.lines), c.spans) << c.what;
+        const bool underlined = c.spans.startsWith('_') || c.spans.contains("|_");
+        EXPECT_EQ(page.backgroundInk().isEmpty(), underlined) << c.what;
+    }
+
+    // An underlined part keeps its characters and stands where they do.
+    const ExtractedPage page(showText(50, 100, "plain and underlined words", 12, "F4") + under(10, 20), {.dpi = 72});
+    const TextSpan& word = page.data.lines.at(0).spans.at(1);
+    EXPECT_EQ(word.charBoxes.size(), 10);
+    EXPECT_EQ(word.box.left, word.charBoxes.first().left);
+    EXPECT_EQ(word.box.right, word.charBoxes.last().right);
+    EXPECT_EQ(word.box.left, 122);
 }
 
 TEST(PageLinks, AreThoseOfTheKeptSchemesOnly) {

@@ -5,7 +5,7 @@
 namespace lumvex::test {
 namespace {
 
-constexpr std::uint16_t kGlyphs = 2;
+constexpr std::uint16_t kGlyphs = 3;  // .notdef, an empty glyph and a square
 constexpr std::uint16_t kUnitsPerEm = 1000;
 constexpr std::uint16_t kAdvance = 500;
 
@@ -69,7 +69,25 @@ std::string hhea() {
 }
 
 std::string maxp() {
-    return Table().u32(0x00010000).u16(kGlyphs).zeros(8).u16(2).zeros(16).bytes();
+    return Table().u32(0x00010000).u16(kGlyphs).u16(4).u16(1).zeros(4).u16(2).zeros(16).bytes();
+}
+
+/// Glyph 2, a square on the baseline, as a simple glyph of one contour with four points on it.
+std::string square() {
+    Table table;
+    table.u16(1).u16(50).u16(0).u16(450).u16(400);  // contours and bounds
+    table.u16(3).u16(0);                            // the contour's last point; no instructions
+    for (int point = 0; point < 4; ++point)
+        table.byte(1);  // on the curve, two-byte deltas
+    for (const int dx : {50, 400, 0, -400})
+        table.u16(static_cast<std::uint16_t>(dx));
+    for (const int dy : {0, 0, 400, 0})
+        table.u16(static_cast<std::uint16_t>(dy));
+    return table.bytes();
+}
+
+std::string loca() {
+    return Table().u16(0).u16(0).u16(0).u16(static_cast<std::uint16_t>(square().size() / 2)).bytes();
 }
 
 std::string hmtx() {
@@ -107,10 +125,8 @@ std::string post() {
 
 std::string trueTypeProgram(const std::optional<FaceClass>& face) {
     std::map<std::string, std::string> tables{
-        {"cmap", cmap()}, {"glyf", std::string(4, '\0')},
-        {"head", head()}, {"hhea", hhea()},
-        {"hmtx", hmtx()}, {"loca", Table().zeros(2 * (kGlyphs + 1)).bytes()},
-        {"maxp", maxp()}, {"post", post()},
+        {"cmap", cmap()}, {"glyf", square()}, {"head", head()}, {"hhea", hhea()},
+        {"hmtx", hmtx()}, {"loca", loca()},   {"maxp", maxp()}, {"post", post()},
     };
     if (face)
         tables.emplace("OS/2", os2(*face));
@@ -144,6 +160,25 @@ std::string embeddedTrueTypeFont(PdfBuilder& builder, const std::string& name, c
            std::to_string(flags) +
            "/FontBBox[0 -200 500 800]/ItalicAngle 0/Ascent 800/Descent -200/CapHeight 700/StemV 80/FontFile2 " +
            program + ">>>>";
+}
+
+std::string identityFont(PdfBuilder& builder, std::string_view toUnicode) {
+    constexpr int kCids = 128;
+    constexpr int kBlankCid = 0x20;
+    Table glyphs;
+    for (int cid = 0; cid < kCids; ++cid)
+        glyphs.u16(cid == kBlankCid ? 1 : 2);
+    const std::string program = builder.addStream("", trueTypeProgram(std::nullopt));
+    const std::string map = builder.addStream("", glyphs.bytes());
+    const std::string unicode =
+        builder.addStream("", "1 begincodespacerange <0000> <FFFF> endcodespacerange " + std::string(toUnicode));
+    return "<</Type/Font/Subtype/Type0/BaseFont/ABCDEF+Squares/Encoding/Identity-H/ToUnicode " + unicode +
+           "/DescendantFonts[<</Type/Font/Subtype/CIDFontType2/BaseFont/ABCDEF+Squares"
+           "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/DW " +
+           std::to_string(kAdvance) + "/CIDToGIDMap " + map +
+           "/FontDescriptor<</Type/FontDescriptor/FontName/ABCDEF+Squares/Flags 4/FontBBox[0 -200 500 800]"
+           "/ItalicAngle 0/Ascent 800/Descent -200/CapHeight 700/StemV 80/FontFile2 " +
+           program + ">>>>]>>";
 }
 
 }  // namespace lumvex::test
