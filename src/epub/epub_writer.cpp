@@ -34,10 +34,6 @@ float exactPoints(int pixels, float dpi = kTextDpi) {
     return static_cast<float>(static_cast<double>(pixels) * kPointsPerInch / dpi);
 }
 
-/// Text that begins after a gutter joins the column box whose left edge lies at most this far left of it: an indented
-/// first line or a list item stays with its column.
-constexpr int kColumnReachPixels = 100;
-
 /// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at `kTextDpi`.
 /// Each later column of a row goes into a text box of its own at the end of its gutter, which later rows that start
 /// there join, so that each column reads on within its box.
@@ -113,16 +109,7 @@ private:
         endParagraph(frame, std::move(paragraph), placement.paragraph);
     }
 
-    /// The nearest column box that begins at most a reach left of `left` and has no text of the row yet.
-    Column* columnFor(int left, int row) {
-        Column* found = nullptr;
-        for (Column& column : columns_) {
-            if (column.lastRow != row && column.left <= left && left - column.left <= kColumnReachPixels &&
-                (!found || column.left > found->left))
-                found = &column;
-        }
-        return found;
-    }
+    Column* columnFor(int left, int row) { return columnReaching(columns_, left, row); }
 
     /// A text box from the part's start to the right edge of the frame, its top where the part's is. Boxes stand on
     /// whole points, and the box's text makes up the difference.

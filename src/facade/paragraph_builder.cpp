@@ -23,9 +23,6 @@ constexpr double kTabPixels = kTextDpi * kTabPoints / kPointsPerInch;
 constexpr double kStopGapPixels = kTextDpi * 8 / kPointsPerInch;
 /// A filler ends this many twips early, and is left out unless it is higher than that.
 constexpr float kFillerSlack = 20;
-/// Text that begins after a gap joins the column box whose left edge lies at most this far left of it: an indented
-/// first line or a list item stays with its column.
-constexpr int kColumnReachPixels = 100;
 /// A face whose letters the PDF sets narrower than this share of the stand-ins' widths for them is a condensed one. A
 /// reader that lacks it sets the text in a broad face of its own, and how far that carries the line the PDF cannot
 /// tell. Halfway between the narrowest common text face, a Times in bold at 0.74 of the stand-ins, and the widest of
@@ -340,15 +337,8 @@ FlowRow ParagraphBuilder::rowOf(std::span<const FlowRun> part) {
     return row;
 }
 
-/// The nearest column box that begins at most a reach left of `left` and has no text of the row yet.
 ParagraphBuilder::ColumnBox* ParagraphBuilder::columnFor(int left, int row) {
-    ColumnBox* found = nullptr;
-    for (ColumnBox& column : columns_) {
-        if (column.lastRow != row && column.left <= left && left - column.left <= kColumnReachPixels &&
-            (!found || column.left > found->left))
-            found = &column;
-    }
-    return found;
+    return columnReaching(columns_, left, row);
 }
 
 ParagraphBuilder::ColumnBox& ParagraphBuilder::openColumn(int left, int top) {

@@ -19,4 +19,21 @@ namespace lumvex {
 std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
                                                     float dpi, bool onlyByNeighbours = false);
 
+/// Pixels at 300 dpi. Text that begins after a gutter joins the column box whose left edge lies at most this far left
+/// of it: an indented first line or a list item stays with its column.
+constexpr int kColumnReachPixels = 100;
+
+/// Of `columns`, boxes each with the `left` edge of its text and the `lastRow` that it took text from, the nearest one
+/// that begins at most `kColumnReachPixels` left of `left` and holds no text of `row` yet; null where none does.
+template <typename Column>
+Column* columnReaching(std::vector<Column>& columns, int left, int row) {
+    Column* found = nullptr;
+    for (Column& column : columns) {
+        if (column.lastRow != row && column.left <= left && left - column.left <= kColumnReachPixels &&
+            (!found || column.left > found->left))
+            found = &column;
+    }
+    return found;
+}
+
 }  // namespace lumvex
