@@ -79,6 +79,20 @@ std::map<int, SpanPair> pairSpans(const TextLine& upper, const TextLine& lower) 
     return pairs;
 }
 
+/// Whether a span of one line comes down into a span of the other that stands above or below it, by more than a slight
+/// overlap. The boxes of lines also meet where a tall sign of a formula, whose box reaches far beyond its ink, stands
+/// beside the other line's words rather than over them: that leaves both lines whole.
+bool spansCollide(const TextLine& upper, const TextLine& lower) {
+    for (const TextSpan& above : upper.spans) {
+        for (const TextSpan& below : lower.spans) {
+            if (above.box.left < below.box.right && below.box.left < above.box.right &&
+                above.box.bottom - below.box.top > kSlightOverlap)
+                return true;
+        }
+    }
+    return false;
+}
+
 /// Walks along two lines and splits both wherever the upper one has come down into the lower one.
 void cutCollidingLines(QList<TextLine>& lines, int a, int b) {
     if (lines[b].box.top < lines[a].box.top)
@@ -125,10 +139,11 @@ void separateOverlappingLines(QList<TextLine>& lines) {
             if (!first.overlaps(second) || first.contains(second) || second.contains(first))
                 continue;
 
-            PixelBox& upper = first.top < second.top ? first : second;
-            PixelBox& lower = first.top < second.top ? second : first;
+            const bool firstAbove = first.top < second.top;
+            PixelBox& upper = firstAbove ? first : second;
+            PixelBox& lower = firstAbove ? second : first;
             const int overlap = std::abs(upper.bottom - lower.top);
-            if (overlap <= kSlightOverlap) {
+            if (overlap <= kSlightOverlap || !spansCollide(lines[firstAbove ? i : k], lines[firstAbove ? k : i])) {
                 upper.bottom -= overlap / 2;
                 lower.top = upper.bottom;
             } else {

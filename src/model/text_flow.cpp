@@ -92,9 +92,12 @@ public:
         for (auto placed = first; placed != placed_.end() && placed->line->box.top < row.bottom; ++placed) {
             if (placed->gridRow == gridRow || placed->line->box.bottom <= row.top)
                 continue;
+            // A raised or lowered figure moves by well under its height, so that a good part of it stays within the
+            // row; the words of the lines above and below only reach into it with the edges of their boxes, which
+            // the tall signs of a formula stretch, and do not part its runs.
             for (const TextSpan& span : placed->line->spans) {
-                if (span.box.left < right && span.box.right > left && span.box.top < row.bottom &&
-                    span.box.bottom > row.top)
+                const int shared = std::min(span.box.bottom, row.bottom) - std::max(span.box.top, row.top);
+                if (span.box.left < right && span.box.right > left && 4 * shared > span.box.height())
                     return true;
             }
         }

@@ -150,6 +150,7 @@ public:
     void finishLine() {
         owedSpace_.reset();
         standingEnd_.reset();
+        lineSize_ = 0;
         if (!line_.spans.empty())
             insertLine(*page_, std::exchange(line_, {}));
     }
@@ -239,7 +240,10 @@ private:
     void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style, bool shown) {
         if (!pen_)
             return;
-        if (std::hypot(origin.x - pen_->x, origin.y - pen_->y) > style.size * kLineBreakDistance) {
+        // A raised or lowered figure is set smaller than its line, and a stacked pair steps back and down at once: the
+        // step is measured in the line's own size, so that the figure stays in the line it belongs to.
+        const float size = std::max(style.size, lineSize_);
+        if (std::hypot(origin.x - pen_->x, origin.y - pen_->y) > size * kLineBreakDistance) {
             finishLine();
             lastChar_ = ' ';
             return;
@@ -278,6 +282,7 @@ private:
         span.chars.push_back({.box = place.box, .advance = place.advance, .c = c, .color = style.color});
         span.box = fz_union_rect(span.box, place.box);
         line_.box = fz_union_rect(line_.box, place.box);
+        lineSize_ = std::max(lineSize_, style.size);
         lastChar_ = c;
     }
 
@@ -288,6 +293,7 @@ private:
     std::optional<fz_point> pen_;          ///< where the next glyph is expected
     std::optional<fz_point> standingEnd_;  ///< where the last glyph that shows a character or ink ended on this line
     int lastChar_ = ' ';                   ///< the last one that the text took
+    float lineSize_ = 0;                   ///< the largest size of the characters of this line
     std::optional<Place> owedSpace_;       ///< a gap before glyphs without a character that followed that one
     TextHandle lastFilled_;
     std::unordered_map<const fz_font*, FontMetrics> metrics_;

@@ -126,9 +126,16 @@ TEST(LineSplitting, SharesOutASlightOverlapAndCutsAtALargeOne) {
     EXPECT_THAT(boxesOf(tight), ElementsAre(PixelBox{0, 128, 100, 160}, PixelBox{0, 90, 100, 128}));
 
     QList<TextLine> colliding{lineOf({spanOf("text", {0, 100, 100, 130}), spanOf("Tall", {110, 100, 200, 160})}),
-                              lineOf("below", {0, 140, 100, 170})};
+                              lineOf("below", {100, 140, 200, 170})};
     separateOverlappingLines(colliding);
     EXPECT_THAT(textsOf(colliding), ElementsAre("text", "below", "Tall"));
+
+    // The box of a sign of a formula reaches far below its ink, but not over the next line's words.
+    QList<TextLine> formula{lineOf({spanOf("A", {0, 100, 40, 130}), spanOf("\u2286", {50, 100, 80, 160}),
+                                    spanOf("X", {90, 100, 130, 130})}),
+                            lineOf("below", {0, 140, 45, 170})};
+    separateOverlappingLines(formula);
+    EXPECT_THAT(textsOf(formula), ElementsAre("A|\u2286|X", "below"));
 }
 
 }  // namespace
