@@ -81,10 +81,12 @@ TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
 
 TEST(FlowRows, KeepAWordSpaceThatALineOfAnotherRowFillsAsAWideGap) {
     // "a" and "b" stand 20 pixels apart, a word space in 10 points; a raised figure of another row stands in that gap,
-    // or beside it, or in it but a line lower.
+    // or beside it, or in it but a line lower, or the next line's word only reaches into the row with the edge of its
+    // box.
     for (const auto& [figure, kind] : {std::pair{PixelBox{205, 10, 215, 30}, FlowGap::Wide},
                                        std::pair{PixelBox{305, 10, 315, 30}, FlowGap::WordSpace},
-                                       std::pair{PixelBox{205, 60, 215, 80}, FlowGap::WordSpace}}) {
+                                       std::pair{PixelBox{205, 60, 215, 80}, FlowGap::WordSpace},
+                                       std::pair{PixelBox{150, 45, 250, 80}, FlowGap::WordSpace}}) {
         const QList<TextLine> lines{
             {.box = {100, 20, 300, 50},
              .spans = {{.box = {100, 20, 200, 50}, .text = "a", .fontSize = 10},
