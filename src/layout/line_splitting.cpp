@@ -81,11 +81,17 @@ std::map<int, SpanPair> pairSpans(const TextLine& upper, const TextLine& lower) 
 
 /// Whether a span of one line comes down into a span of the other that stands above or below it, by more than a slight
 /// overlap. The boxes of lines also meet where a tall sign of a formula, whose box reaches far beyond its ink, stands
-/// beside the other line's words rather than over them: that leaves both lines whole.
+/// beside the other line's words rather than over them: that leaves both lines whole. A mark taller than the words that
+/// opens a line, as a list's bullet does beside the indented lines after it, still collides and stands apart.
 bool spansCollide(const TextLine& upper, const TextLine& lower) {
+    const auto isTallMarker = [](const TextLine& line, const TextSpan& span) {
+        return &span == &line.spans.first() && line.spanCount() > 1 &&
+               span.box.height() > line.spans[1].box.height() + kSlightOverlap;
+    };
     for (const TextSpan& above : upper.spans) {
         for (const TextSpan& below : lower.spans) {
-            if (above.box.left < below.box.right && below.box.left < above.box.right &&
+            const bool opens = isTallMarker(upper, above) || isTallMarker(lower, below);
+            if ((opens || (above.box.left < below.box.right && below.box.left < above.box.right)) &&
                 above.box.bottom - below.box.top > kSlightOverlap)
                 return true;
         }
