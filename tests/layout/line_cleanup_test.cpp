@@ -136,6 +136,12 @@ TEST(LineSplitting, SharesOutASlightOverlapAndCutsAtALargeOne) {
                             lineOf("below", {0, 140, 45, 170})};
     separateOverlappingLines(formula);
     EXPECT_THAT(textsOf(formula), ElementsAre("A|\u2286|X", "below"));
+
+    // A tall bullet that opens a line is set apart from the indented line below all the same.
+    QList<TextLine> item{lineOf({spanOf("\u2022", {0, 100, 20, 160}), spanOf("item", {30, 100, 200, 130})}),
+                         lineOf("next", {40, 140, 200, 170})};
+    separateOverlappingLines(item);
+    EXPECT_THAT(textsOf(item), ElementsAre("\u2022", "next", "item"));
 }
 
 }  // namespace
