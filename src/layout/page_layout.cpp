@@ -53,15 +53,24 @@ void addFrames(ImageRegion region, QList<PlacedBlock>& frames) {
 void cleanLines(QList<TextLine>& lines, const QList<TableCell>& cells) {
     removeBlankSpans(lines);
     removeDuplicateSpans(lines);
-    if (cells.isEmpty()) {
-        separateOverlappingLines(lines);
-        return;
+    // Only the lines that meet a ruled cell are cut for the cells. The others are cleaned as on a page without tables,
+    // so that a raised figure or a tall sign does not cut a line of text beside a table or a drawing.
+    const auto meetsCell = [&](const TextLine& line) {
+        return std::any_of(cells.begin(), cells.end(),
+                           [&](const TableCell& cell) { return cell.box.overlaps(line.box); });
+    };
+    const auto apart = std::stable_partition(lines.begin(), lines.end(), meetsCell);
+    QList<TextLine> free(apart, lines.end());
+    lines.erase(apart, lines.end());
+    separateOverlappingLines(free);
+    if (!lines.isEmpty()) {
+        splitLinesAtBaselineJumps(lines);
+        removeDuplicateSpans(lines);
+        clipLinesAtTables(lines, cells);
+        clipSpansAtTables(lines, cells);
+        fitLinesIntoCells(lines, cells);
     }
-    splitLinesAtBaselineJumps(lines);
-    removeDuplicateSpans(lines);
-    clipLinesAtTables(lines, cells);
-    clipSpansAtTables(lines, cells);
-    fitLinesIntoCells(lines, cells);
+    lines += free;
 }
 
 PageLayout layOutPage(int width, int height, QList<TextLine> lines, const QList<TableCell>& cells,

@@ -19,7 +19,8 @@ struct PageLayout {
     QList<PlacedBlock> frames{};  ///< the text boxes that float over them; their lines are relative to their boxes
 };
 
-/// Removes blank and doubled text, then fits the lines to the ruled `cells` or, without any, parts overlapping lines.
+/// Removes blank and doubled text, then fits the lines that meet the ruled `cells` to them and parts the other lines
+/// where they overlap.
 void cleanLines(QList<TextLine>& lines, const QList<TableCell>& cells);
 
 /// Lays out a page of this size from its `lines`, its ruled `cells` and the frames among its `regions`.

@@ -118,6 +118,23 @@ TEST(PageLayout, LinesThatNoGridTakesFloatInsteadOfVanishing) {
                 UnorderedElementsAre("form field", "first", "second", "in a cell", "over it", "flat"));
 }
 
+TEST(PageLayout, OnlyLinesThatMeetARuledCellAreCutForIt) {
+    // "X" with a lowered "1", once beside a drawn box and once inside it: only the one inside is cut where its spans
+    // jump, as the text of a table's cells is. The two lines beside it that overlap are parted as on a page without
+    // cells.
+    const auto subscripted = [](int left, int top) {
+        return lineOf({spanOf("X", PixelBox{0, 0, 40, 40}.translated(left, top)),
+                       spanOf("1", PixelBox{40, 20, 60, 50}.translated(left, top)),
+                       spanOf(" ist offen", PixelBox{65, 0, 300, 40}.translated(left, top))});
+    };
+    QList<TextLine> lines{subscripted(100, 100),
+                          lineOf({spanOf("up", {100, 200, 200, 240}), spanOf("per", {300, 200, 400, 240})}),
+                          lineOf("lower", {210, 235, 290, 275}), subscripted(610, 110)};
+    cleanLines(lines, {{.box = {600, 100, 950, 300}}});
+    EXPECT_THAT(textsOf(lines), UnorderedElementsAre("X|1| ist offen", "up|per", "lower", "X", "1", " ist offen"));
+    EXPECT_THAT(boxesOf(lines), testing::IsSupersetOf({PixelBox{100, 200, 400, 238}, PixelBox{210, 238, 290, 275}}));
+}
+
 TEST(SheetLayout, LinesThatOverlapOrStickOutStillGetIntoCells) {
     const QList<TextLine> lines{lineOf({spanOf("a", {100, 100, 200, 160}), spanOf("c", {300, 100, 400, 160})}),
                                 lineOf("b", {220, 110, 280, 150}), lineOf("upper", {100, 200, 400, 260}),
