@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/characters.h"
 #include "base/east_asian.h"
@@ -72,6 +73,16 @@ void appendRun(FlowRow& row, const TextSpan& span, bool startsLine, double dpi) 
     row.bottom = std::max(row.bottom, span.box.bottom);
 }
 
+/// The top and bottom of the height in which the text on both sides of a gap stands: what their boxes share, or both
+/// boxes where they share nothing.
+std::pair<int, int> heightBeside(const PixelBox& before, const PixelBox& after) {
+    const int top = std::max(before.top, after.top);
+    const int bottom = std::min(before.bottom, after.bottom);
+    if (top < bottom)
+        return {top, bottom};
+    return {std::min(before.top, after.top), std::max(before.bottom, after.bottom)};
+}
+
 /// The lines of a grid from top to bottom, to find those beside a row.
 class LinesByTop {
 public:
@@ -85,18 +96,19 @@ public:
         std::ranges::sort(placed_, {}, [](const Placed& placed) { return placed.line->box.top; });
     }
 
-    /// Whether a line of another grid row shows text between `left` and `right` within the height of `row`.
-    bool fills(const FlowRow& row, int gridRow, int left, int right) const {
-        const auto first = std::ranges::lower_bound(placed_, row.top - tallest_, {},
+    /// Whether a line of another grid row than `gridRow` shows text between `left` and `right` within the height
+    /// from `top` to `bottom`.
+    bool fills(int gridRow, int left, int top, int right, int bottom) const {
+        const auto first = std::ranges::lower_bound(placed_, top - tallest_, {},
                                                     [](const Placed& placed) { return placed.line->box.top; });
-        for (auto placed = first; placed != placed_.end() && placed->line->box.top < row.bottom; ++placed) {
-            if (placed->gridRow == gridRow || placed->line->box.bottom <= row.top)
+        for (auto placed = first; placed != placed_.end() && placed->line->box.top < bottom; ++placed) {
+            if (placed->gridRow == gridRow || placed->line->box.bottom <= top)
                 continue;
             // A raised or lowered figure moves by well under its height, so that a good part of it stays within the
             // row; the words of the lines above and below only reach into it with the edges of their boxes, which
             // the tall signs of a formula stretch, and do not part its runs.
             for (const TextSpan& span : placed->line->spans) {
-                const int shared = std::min(span.box.bottom, row.bottom) - std::max(span.box.top, row.top);
+                const int shared = std::min(span.box.bottom, bottom) - std::max(span.box.top, top);
                 if (span.box.left < right && span.box.right > left && 4 * shared > span.box.height())
                     return true;
             }
@@ -134,13 +146,16 @@ std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<G
     }
 
     // Where a line of another row shows text between two runs, as a figure set lower or higher does, the words around
-    // it keep their places rather than close up on it.
+    // it keep their places rather than close up on it. What counts is the height that the two runs share, where their
+    // letters stand, not that of the whole row, which a tall sign elsewhere in it may stretch down to the next line.
     const LinesByTop byTop(lines, cells);
     for (size_t r = 0; r < rows.size(); ++r) {
         std::vector<FlowRun>& runs = rows[r].runs;
         for (size_t k = 1; k < runs.size(); ++k) {
-            if ((runs[k].kind == FlowGap::WordSpace || runs[k].kind == FlowGap::None) &&
-                byTop.fills(rows[r], gridRows[r], inkRight(runs[k - 1].span), inkLeft(runs[k].span)))
+            if (runs[k].kind != FlowGap::WordSpace && runs[k].kind != FlowGap::None)
+                continue;
+            const auto [top, bottom] = heightBeside(runs[k - 1].span.box, runs[k].span.box);
+            if (byTop.fills(gridRows[r], inkRight(runs[k - 1].span), top, inkLeft(runs[k].span), bottom))
                 runs[k].kind = FlowGap::Wide;
         }
     }

@@ -82,15 +82,16 @@ TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
 TEST(FlowRows, KeepAWordSpaceThatALineOfAnotherRowFillsAsAWideGap) {
     // "a" and "b" stand 20 pixels apart, a word space in 10 points; a raised figure of another row stands in that gap,
     // or beside it, or in it but a line lower, or the next line's word only reaches into the row with the edge of its
-    // box.
+    // box. A tall sign after "b" stretches the row down to the line below, but not the height where "a" and "b" stand.
     for (const auto& [figure, kind] : {std::pair{PixelBox{205, 10, 215, 30}, FlowGap::Wide},
                                        std::pair{PixelBox{305, 10, 315, 30}, FlowGap::WordSpace},
                                        std::pair{PixelBox{205, 60, 215, 80}, FlowGap::WordSpace},
                                        std::pair{PixelBox{150, 45, 250, 80}, FlowGap::WordSpace}}) {
         const QList<TextLine> lines{
-            {.box = {100, 20, 300, 50},
+            {.box = {100, 20, 340, 90},
              .spans = {{.box = {100, 20, 200, 50}, .text = "a", .fontSize = 10},
-                       {.box = {220, 20, 300, 50}, .text = "b", .fontSize = 10}}},
+                       {.box = {220, 20, 300, 50}, .text = "b", .fontSize = 10},
+                       {.box = {310, 20, 340, 90}, .text = "\u2286", .fontSize = 10}}},
             {.box = figure, .spans = {{.box = figure, .text = "2", .fontSize = 6}}},
         };
         const std::vector<FlowRow> rows =
