@@ -7,6 +7,7 @@
 #include "base/css_font.h"
 #include "base/job_state.h"
 #include "base/number_text.h"
+#include "base/word_gaps.h"
 #include "epub/book_paths.h"
 #include "epub/css.h"
 #include "epub/table_markup.h"
@@ -153,7 +154,7 @@ private:
             paragraph
                 .add("span",
                      {{"style", runStyle(*font, run, runs.front().baseline - run.baseline, &run != &runs.front())}})
-                .addText(run.text);
+                .addText(run.wordEnds ? QChar(kZeroWidthSpace) + run.text : run.text);
         }
         return true;
     }

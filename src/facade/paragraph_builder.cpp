@@ -9,6 +9,7 @@
 #include "base/known_faces.h"
 #include "base/stand_in_widths.h"
 #include "base/units.h"
+#include "base/word_gaps.h"
 #include "model/column_gutters.h"
 
 namespace lumvex {
@@ -202,6 +203,8 @@ void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run, bool atS
         const bool underlinedAfter = run.span.underline && previous && !previous->isUnderline();
         paragraph.extendRun(underlinedAfter ? before : attributes, QStringLiteral(" "));
     }
+    if (run.kind == FlowGap::ScriptBreak)
+        paragraph.extendRun(attributes, QString(QChar(kZeroWidthSpace)));
     paragraph.extendRun(attributes, run.span.text);
 }
 
