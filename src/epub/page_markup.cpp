@@ -151,10 +151,13 @@ private:
                 return false;
             if (run.spaced)
                 addWordSpace(paragraph, *font, run.gap);
+            // A space of no size, since the reader's print of the page would hold a zero-width space as a character.
+            if (run.wordEnds)
+                paragraph.add("span", {{"style", "font-size:0;"}}).addText(QStringLiteral(" "));
             paragraph
                 .add("span",
                      {{"style", runStyle(*font, run, runs.front().baseline - run.baseline, &run != &runs.front())}})
-                .addText(run.wordEnds ? QChar(kZeroWidthSpace) + run.text : run.text);
+                .addText(run.text);
         }
         return true;
     }

@@ -398,17 +398,21 @@ TEST_F(Formats, AnIndexOrAnExponentIsAWordOfItsOwnWithoutMovingFromItsBase) {
     pdf.addPage({showText(20, 150, "Risky") + showText(49.33, 146, "15", 8) + showText(20, 120, "x") +
                  showText(26.67, 125, "2", 8) + showText(20, 90, "R") + showText(28.67, 90, "ISKY", 9)});
     const std::string input = write("scripts.pdf", pdf);
-    const std::string breaks[] = {"Risky\u200B15", "x\u200B2", "RISKY"};
 
+    // A document parts them with a zero-width space.
     ASSERT_EQ(convert(LUMVEX_DOCX, input, 1), LUMVEX_DONE);
     EXPECT_THAT(Archive(output_.path("scripts.docx")).xml("word/document.xml").all("//w:p[w:r/w:t]"),
-                ElementsAre(breaks[0], breaks[1], breaks[2]));
+                ElementsAre("Risky\u200B15", "x\u200B2", "RISKY"));
+
+    // A slide and a book part them with a space too small to see, which their readers do not print as a character.
     ASSERT_EQ(convert(LUMVEX_PPTX, input, 1), LUMVEX_DONE);
-    EXPECT_THAT(Archive(output_.path("scripts.pptx")).xml("ppt/slides/slide1.xml").all("//p:sp//a:p[a:r]"),
-                ElementsAre(breaks[0], breaks[1], breaks[2]));
+    const Xml slide = Archive(output_.path("scripts.pptx")).xml("ppt/slides/slide1.xml");
+    EXPECT_THAT(slide.all("//p:sp//a:p[a:r]"), ElementsAre("Risky 15", "x 2", "RISKY"));
+    EXPECT_THAT(slide.all("//a:r[a:t = ' ']/a:rPr/@sz"), ElementsAre("100", "100"));
     ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
-    EXPECT_THAT(Archive(output_.path("scripts.epub")).xml("OPS/page-001.html").all("//p[span]"),
-                ElementsAre(breaks[0], breaks[1], breaks[2]));
+    const Xml page = Archive(output_.path("scripts.epub")).xml("OPS/page-001.html");
+    EXPECT_THAT(page.all("//p[span]"), ElementsAre("Risky 15", "x 2", "RISKY"));
+    EXPECT_THAT(page.all("//span[. = ' ']/@style"), ElementsAre("font-size:0;", "font-size:0;"));
 }
 
 TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
