@@ -83,6 +83,8 @@ PageLayout layOutPage(int width, int height, QList<TextLine> lines, const QList<
         if (isCancelled())
             return layout;
         if (block.isTable) {
+            // The lines beside a table go into its cells too, whose text is cut where it jumps like the table's own.
+            splitLinesAtBaselineJumps(block.lines);
             layout.blocks.append(placeFromCorner(block));
             lines += straysFromCorner(layout.blocks.last());
         } else {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 
 #include "layout/line_frames.h"
@@ -133,6 +136,21 @@ TEST(PageLayout, OnlyLinesThatMeetARuledCellAreCutForIt) {
     cleanLines(lines, {{.box = {600, 100, 950, 300}}});
     EXPECT_THAT(textsOf(lines), UnorderedElementsAre("X|1| ist offen", "up|per", "lower", "X", "1", " ist offen"));
     EXPECT_THAT(boxesOf(lines), testing::IsSupersetOf({PixelBox{100, 200, 400, 238}, PixelBox{210, 238, 290, 275}}));
+}
+
+TEST(PageLayout, LinesBesideATableAreCutLikeItsOwnAndThoseBelowStayWhole) {
+    const auto subscripted = [](int top) {
+        return lineOf({spanOf("X", {100, top, 140, top + 40}), spanOf("1", {140, top + 20, 160, top + 50}),
+                       spanOf(" ist offen", {165, top, 400, top + 40})});
+    };
+    const PageLayout layout =
+        layOutPage(kWidth, kHeight, {subscripted(150), subscripted(600)}, {{.box = {600, 100, 950, 300}}}, {});
+    QList<PlacedBlock> tables;
+    std::copy_if(layout.blocks.begin(), layout.blocks.end(), std::back_inserter(tables),
+                 [](const PlacedBlock& block) { return block.isTable; });
+    EXPECT_THAT(placedTexts(tables), UnorderedElementsAre("X", "1", " ist offen"));
+    EXPECT_THAT(placedTexts(layout.blocks + layout.frames),
+                UnorderedElementsAre("X", "1", " ist offen", "X|1| ist offen"));
 }
 
 TEST(SheetLayout, LinesThatOverlapOrStickOutStillGetIntoCells) {
