@@ -38,11 +38,22 @@ void splitLineAtSpans(QList<TextLine>& lines, int index, Cuts cuts) {
     }
 }
 
+/// True when `box` goes on with the text of `reference` that ends at `previousRight`, as a raised or lowered figure or
+/// a sign of another face does: it follows within about a word space, and most of the lower of the two boxes lies
+/// within the height of the other. Text of a neighbouring cell stands further off, or above or below.
+bool continuesText(const PixelBox& reference, int previousRight, const PixelBox& box) {
+    const int taller = std::max(reference.height(), box.height());
+    const int shared = std::min(reference.bottom, box.bottom) - std::max(reference.top, box.top);
+    return box.left - previousRight <= taller / 2 && 2 * shared >= std::min(reference.height(), box.height());
+}
+
 Cuts findBaselineJumps(const TextLine& line) {
     Cuts cuts;
     PixelBox reference = line.spans.first().box;
     for (int i = 1; i < line.spanCount(); ++i) {
         const PixelBox& box = line.spans[i].box;
+        if (continuesText(reference, line.spans[i - 1].box.right, box))
+            continue;
         if (std::abs(reference.top - box.top) > kBaselineJump ||
             std::abs(reference.bottom - box.bottom) > kBaselineJump) {
             cuts.insert(i);

@@ -113,11 +113,38 @@ TEST(SpanCleanup, FindsDuplicatesInAboutNLogNStepsHoweverTheLinesLie) {
 }
 
 TEST(LineSplitting, SplitsWhereASpanJumpsAwayFromTheFirstOfItsPart) {
-    QList<TextLine> lines{lineOf({spanOf("a", {0, 100, 10, 120}), spanOf("b", {10, 103, 20, 123}),
-                                  spanOf("c", {20, 107, 30, 127}), spanOf("d", {30, 112, 40, 132})})};
+    QList<TextLine> lines{lineOf({spanOf("a", {0, 100, 10, 120}), spanOf("b", {25, 103, 35, 123}),
+                                  spanOf("c", {50, 107, 60, 127}), spanOf("d", {75, 112, 85, 132})})};
     splitLinesAtBaselineJumps(lines);
     EXPECT_THAT(textsOf(lines), ElementsAre("a|b", "c|d"));
-    EXPECT_THAT(boxesOf(lines), ElementsAre(PixelBox{0, 100, 20, 123}, PixelBox{20, 107, 40, 132}));
+    EXPECT_THAT(boxesOf(lines), ElementsAre(PixelBox{0, 100, 35, 123}, PixelBox{50, 107, 85, 132}));
+}
+
+TEST(LineSplitting, KeepsScriptsAndSignsOfAnotherFaceOnTheirLine) {
+    const struct {
+        const char* what;
+        QList<TextSpan> spans;
+        std::vector<QString> texts;
+    } cases[] = {
+        {"a lowered figure, then a sign whose face sets a higher box",
+         {spanOf("e", {0, 100, 40, 150}), spanOf("x", {40, 120, 60, 160}), spanOf("/(", {60, 92, 100, 142})},
+         {"e|x|/("}},
+        {"a raised figure after a word and a space",
+         {spanOf("Risky", {0, 100, 100, 140}), spanOf("15", {108, 88, 128, 113}),
+          spanOf(" safe", {128, 100, 220, 140})},
+         {"Risky|15| safe"}},
+        {"text a column away and lower down",
+         {spanOf("left", {0, 100, 100, 140}), spanOf("right", {200, 120, 300, 160})},
+         {"left", "right"}},
+        {"text that follows on but mostly below",
+         {spanOf("a", {0, 100, 40, 140}), spanOf("b", {40, 125, 80, 165})},
+         {"a", "b"}},
+    };
+    for (const auto& c : cases) {
+        QList<TextLine> lines{lineOf(c.spans)};
+        splitLinesAtBaselineJumps(lines);
+        EXPECT_EQ(textsOf(lines), c.texts) << c.what;
+    }
 }
 
 TEST(LineSplitting, SharesOutASlightOverlapAndCutsAtALargeOne) {
