@@ -13,4 +13,16 @@ constexpr float kWordBreakEms = 0.2f;
 /// a place of its own.
 constexpr float kWordSpaceEms = 0.6f;
 
+// An index or an exponent touches its base, yet a reader of the page takes it for a word of its own. It is set at most
+// nine tenths of the size beside it (most faces' scripts are at two thirds to four fifths), and its baseline stands
+// off by a tenth of the larger size or more (a subscript drops by about a sixth, a superscript rises by a third),
+// while the letters of one line share their baseline.
+
+/// Up to this share of the size beside it a figure counts as set smaller.
+constexpr float kScriptSizeShare = 0.9f;
+/// From this step between two baselines on, in ems of the larger size, a figure counts as set higher or lower.
+constexpr float kScriptStepEms = 0.1f;
+/// What marks a word's end where nothing shows between two words.
+constexpr char16_t kZeroWidthSpace = u'\u200B';
+
 }  // namespace lumvex

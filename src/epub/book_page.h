@@ -37,6 +37,8 @@ struct BookRun {
     float width = 0;      ///< what the text takes on its page, so that what follows starts where it did
     float baseline = 0;   ///< how far its baseline lies below the top of its paragraph
     bool spaced = false;  ///< the gap parts two words: the reader shows it as a space of the gap's width
+    /// A word ends before it though nothing shows between them, as before an index set beside its base.
+    bool wordEnds = false;
 };
 
 /// An item of a frame: a picture in a frame of pictures, a table when it holds one, and otherwise a paragraph. A
@@ -50,8 +52,9 @@ public:
     /// The index in the book's paragraph attributes; -1 for a table.
     int getParaAttIndex() const { return paraAttIndex_; }
 
-    void addRun(int attrIndex, float gap, QString text, float width = 0, float baseline = 0, bool spaced = false) {
-        runs_.push_back({attrIndex, gap, std::move(text), width, baseline, spaced});
+    void addRun(int attrIndex, float gap, QString text, float width = 0, float baseline = 0, bool spaced = false,
+                bool wordEnds = false) {
+        runs_.push_back({attrIndex, gap, std::move(text), width, baseline, spaced, wordEnds});
     }
     const std::vector<BookRun>& getRuns() const { return runs_; }
     int getRunCount() const { return static_cast<int>(runs_.size()); }

@@ -104,7 +104,8 @@ private:
             paragraph.addRun(book_.addTextAttr({fontOf(run.span)}), gap, run.span.text,
                              run.span.runsSideways() ? 0.f : exactPoints(run.span.box.width()),
                              static_cast<float>(exactPoints(run.span.box.top + run.span.ascent) - paragraphTop),
-                             !first && (run.kind == FlowGap::WordSpace || run.kind == FlowGap::Wide));
+                             !first && (run.kind == FlowGap::WordSpace || run.kind == FlowGap::Wide),
+                             !first && run.kind == FlowGap::ScriptBreak);
         }
         endParagraph(frame, std::move(paragraph), placement.paragraph);
     }

@@ -7,6 +7,7 @@
 #include "base/css_font.h"
 #include "base/job_state.h"
 #include "base/number_text.h"
+#include "base/word_gaps.h"
 #include "epub/book_paths.h"
 #include "epub/css.h"
 #include "epub/table_markup.h"
@@ -150,6 +151,9 @@ private:
                 return false;
             if (run.spaced)
                 addWordSpace(paragraph, *font, run.gap);
+            // A space of no size, since the reader's print of the page would hold a zero-width space as a character.
+            if (run.wordEnds)
+                paragraph.add("span", {{"style", "font-size:0;"}}).addText(QStringLiteral(" "));
             paragraph
                 .add("span",
                      {{"style", runStyle(*font, run, runs.front().baseline - run.baseline, &run != &runs.front())}})

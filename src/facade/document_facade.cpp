@@ -61,6 +61,7 @@ void CDocumentFacade::createPptx(int pageCount) {
     startDocument(kPptxMinParagraphTwips);
     paragraphRules_.boxesAtGaps = true;
     paragraphRules_.lineStep = kTwipsPerPoint;
+    paragraphRules_.leastSpaceBreaks = true;
 }
 
 void CDocumentFacade::createXlsx(const QString& target, int pageCount, bool sheetPerPage) {

@@ -9,6 +9,7 @@
 #include "base/known_faces.h"
 #include "base/stand_in_widths.h"
 #include "base/units.h"
+#include "base/word_gaps.h"
 #include "model/column_gutters.h"
 
 namespace lumvex {
@@ -35,6 +36,8 @@ constexpr double kLeastJudgedEms = 3.5;
 constexpr double kTextColumnEms = 6;
 /// The width of a space in ems, about that of the common faces, by which gaps within a column are counted in spaces.
 constexpr double kSpaceEms = 0.28;
+/// The size of a space that only marks where a word ends: the least that slides set, a quarter of a point wide.
+constexpr float kLeastSpaceBreakPoints = 1;
 
 double standInEms(const TextSpan& span, QChar character) {
     if (character.isLowSurrogate())
@@ -174,9 +177,9 @@ std::optional<std::vector<int>> ParagraphBuilder::tabStopsOf(const FlowRow& row)
     return stops;
 }
 
-int ParagraphBuilder::textAttrOf(const TextSpan& span) {
+int ParagraphBuilder::textAttrOf(const TextSpan& span, std::optional<float> size) {
     CFontInfo font = fontOf(span);
-    font.size = static_cast<float>(font.size * rules_.scale);
+    font.size = size.value_or(static_cast<float>(font.size * rules_.scale));
     return document_.addTextAttr({font});
 }
 
@@ -202,6 +205,10 @@ void ParagraphBuilder::addRun(CLineInfo& paragraph, const FlowRun& run, bool atS
         const bool underlinedAfter = run.span.underline && previous && !previous->isUnderline();
         paragraph.extendRun(underlinedAfter ? before : attributes, QStringLiteral(" "));
     }
+    if (run.kind == FlowGap::ScriptBreak && rules_.leastSpaceBreaks)
+        paragraph.extendRun(textAttrOf(run.span, kLeastSpaceBreakPoints), QStringLiteral(" "));
+    else if (run.kind == FlowGap::ScriptBreak)
+        paragraph.extendRun(attributes, QString(QChar(kZeroWidthSpace)));
     paragraph.extendRun(attributes, run.span.text);
 }
 

@@ -23,6 +23,9 @@ struct ParagraphRules {
     /// moves into a text box of its own at the end of its gutter.
     bool boxesAtGaps = false;
     float lineStep = 0;  ///< twips; the format spaces lines in whole multiples of it, or freely when 0
+    /// A word ends before an index or an exponent in a space of the least size rather than a zero-width one, which
+    /// some readers print as a character of its own.
+    bool leastSpaceBreaks = false;
 };
 
 /// Appends paragraphs to a frame so that their text comes to lie where it stood. Positions are pixels at 300 dpi.
@@ -50,7 +53,7 @@ private:
     int wholeTwipsOf(int pixels) const;
     int tabsBefore(const FlowRun& run) const;
     std::optional<std::vector<int>> tabStopsOf(const FlowRow& row) const;
-    int textAttrOf(const TextSpan& span);
+    int textAttrOf(const TextSpan& span, std::optional<float> size = std::nullopt);
     void addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop);
     void addRowWithTabs(const FlowRow& row);
     void addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts, int index);

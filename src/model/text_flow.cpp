@@ -46,6 +46,18 @@ int inkRight(const TextSpan& span) {
     return span.box.right;
 }
 
+/// Whether one of two spans that follow each other is an index or an exponent of the other: smaller, and set on a
+/// baseline of its own. Sideways text has no baseline across the page to compare.
+bool isScriptStep(const TextSpan& previous, const TextSpan& span, double dpi) {
+    if (previous.runsSideways() || span.runsSideways())
+        return false;
+    const float larger = std::max(previous.fontSize, span.fontSize);
+    if (larger <= 0 || std::min(previous.fontSize, span.fontSize) > kScriptSizeShare * larger)
+        return false;
+    const int step = std::abs(previous.box.top + previous.ascent - (span.box.top + span.ascent));
+    return step >= kScriptStepEms * larger * dpi / kPointsPerInch;
+}
+
 /// The gap counts from glyph to glyph, in ems of the text after it, as the text of the page is read: a space that the
 /// text holds at the border is no measure of it.
 FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
@@ -60,7 +72,11 @@ FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
         return FlowGap::Wide;
     const bool spaced = (!previous.text.isEmpty() && isSpaceAt(previous, static_cast<int>(previous.text.size()) - 1)) ||
                         (!span.text.isEmpty() && isSpaceAt(span, 0));
-    return gap > kWordBreakEms * pixelsPerEm && !spaced ? FlowGap::WordSpace : FlowGap::None;
+    if (spaced)
+        return FlowGap::None;
+    if (gap > kWordBreakEms * pixelsPerEm)
+        return FlowGap::WordSpace;
+    return isScriptStep(previous, span, dpi) ? FlowGap::ScriptBreak : FlowGap::None;
 }
 
 void appendRun(FlowRow& row, const TextSpan& span, bool startsLine, double dpi) {
@@ -136,7 +152,7 @@ std::vector<FlowRow> collectFlowRows(const QList<TextLine>& lines, const QList<G
     for (size_t r = 0; r < rows.size(); ++r) {
         std::vector<FlowRun>& runs = rows[r].runs;
         for (size_t k = 1; k < runs.size(); ++k) {
-            if ((runs[k].kind == FlowGap::WordSpace || runs[k].kind == FlowGap::None) &&
+            if (runs[k].kind != FlowGap::Wide &&
                 byTop.fills(rows[r], gridRows[r], inkRight(runs[k - 1].span), inkLeft(runs[k].span)))
                 runs[k].kind = FlowGap::Wide;
         }

@@ -14,8 +14,11 @@ namespace lumvex {
 enum class FlowGap {
     None,       ///< nothing to part them: the text follows on, or already holds the space at their border
     WordSpace,  ///< a space between two words
-    Wide,       ///< more than a word space
-    Margin,     ///< the room before the row's first run, from x = 0
+    /// Nothing lies between them, but one is a figure set higher or lower and smaller, as an index or an exponent is
+    /// beside its base: a word ends there, which the text marks with a zero-width space.
+    ScriptBreak,
+    Wide,    ///< more than a word space
+    Margin,  ///< the room before the row's first run, from x = 0
 };
 
 struct FlowRun {

@@ -178,7 +178,9 @@ TEST_F(EpubPage, PutsTheRunsOfAParagraphOnTheirOwnBaselines) {
     // The paragraph starts at the 64th of a point nearest the run's top, 1/160 pt higher.
     EXPECT_EQ(page.text("//p[span][1]/span[1]/@style"), "display:inline-block;height:1.900391em;");
     EXPECT_EQ(page.text("//p[span][1]/span[1]"), "");
-    const Strings styles = page.all("//p[span][1]/span[position() > 1]/@style");
+    // The raised figure is a word of its own, parted from the words beside it by spaces of no size.
+    EXPECT_EQ(page.all("//p[span][1]/span[@style = 'font-size:0;']").size(), 2u);
+    const Strings styles = page.all("//p[span][1]/span[position() > 1][not(@style = 'font-size:0;')]/@style");
     ASSERT_EQ(styles.size(), 3u);
     EXPECT_THAT(styles[0], testing::Not(HasSubstr("vertical-align")));
     EXPECT_THAT(styles[1], HasSubstr("vertical-align:1.200000em;"));  // 6 pt in ems of 5 pt

@@ -63,6 +63,39 @@ TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheTextAfterThem) {
     EXPECT_EQ(collectFlowRows(spaced, {{.lineIndex = 0}}, 300)[0].runs[1].kind, FlowGap::Wide);
 }
 
+TEST(FlowRows, EndAWordAtAnIndexOrAnExponentThatTouchesItsBase) {
+    // A base of 10 points has its baseline at 32; a tenth of its em is 4.2 pixels at 300 dpi.
+    const struct {
+        float size;
+        int top, ascent;  // the figure's baseline lies at top + ascent
+        int gap;
+        FlowGap kind;
+    } cases[] = {
+        {7, 20, 22, 0, FlowGap::ScriptBreak},   // a subscript, 10 pixels lower
+        {7, -10, 22, 0, FlowGap::ScriptBreak},  // an exponent, 20 higher
+        {7, 15, 22, 0, FlowGap::ScriptBreak},   // 5 pixels lower
+        {7, 13, 22, 0, FlowGap::None},          // 3 pixels: the same baseline
+        {8, 8, 24, 0, FlowGap::None},           // small capitals
+        {10, 10, 32, 0, FlowGap::None},         // the same size lower: another line, not a figure of this one
+        {9.5, 20, 30, 0, FlowGap::None},        // hardly smaller
+        {7, 20, 22, 12, FlowGap::WordSpace},    // a word space before it is a space as ever
+    };
+    for (const auto& c : cases) {
+        const int left = 200 + c.gap;
+        const QList<TextLine> lines{
+            {.spans = {
+                 {.box = {100, 0, 200, 40}, .text = "x", .fontSize = 10, .ascent = 32},
+                 {.box = {left, c.top, left + 30, c.top + 28}, .text = "1", .fontSize = c.size, .ascent = c.ascent},
+                 {.box = {left + 30, 0, left + 130, 40}, .text = "y", .fontSize = 10, .ascent = 32}}}};
+        const std::vector<FlowRow> rows = collectFlowRows(lines, {{.lineIndex = 0}}, 300);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].runs[1].kind, c.kind) << c.size << ' ' << c.top;
+        // The word after the figure starts anew as well.
+        EXPECT_EQ(rows[0].runs[2].kind, c.kind == FlowGap::WordSpace ? FlowGap::ScriptBreak : c.kind)
+            << c.size << ' ' << c.top;
+    }
+}
+
 TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
     const struct {
         const char* font;

@@ -391,6 +391,30 @@ TEST_F(Formats, WordsThatThePageSetsAWordSpaceApartKeepASpaceBetweenThemAndNoTab
     EXPECT_THAT(page.all("//span[. = ' ']/@style"), ElementsAre(HasSubstr("width:0.420000em;white-space:pre;")));
 }
 
+TEST_F(Formats, AnIndexOrAnExponentIsAWordOfItsOwnWithoutMovingFromItsBase) {
+    // "Risky" is 29.3 points wide and its index follows at once, 4 points lower and smaller; so does the exponent
+    // after "x", 6.7 points wide. Small capitals on the baseline of their line stay in the word.
+    PdfBuilder pdf;
+    pdf.addPage({showText(20, 150, "Risky") + showText(49.33, 146, "15", 8) + showText(20, 120, "x") +
+                 showText(26.67, 125, "2", 8) + showText(20, 90, "R") + showText(28.67, 90, "ISKY", 9)});
+    const std::string input = write("scripts.pdf", pdf);
+
+    // A document parts them with a zero-width space.
+    ASSERT_EQ(convert(LUMVEX_DOCX, input, 1), LUMVEX_DONE);
+    EXPECT_THAT(Archive(output_.path("scripts.docx")).xml("word/document.xml").all("//w:p[w:r/w:t]"),
+                ElementsAre("Risky\u200B15", "x\u200B2", "RISKY"));
+
+    // A slide and a book part them with a space too small to see, which their readers do not print as a character.
+    ASSERT_EQ(convert(LUMVEX_PPTX, input, 1), LUMVEX_DONE);
+    const Xml slide = Archive(output_.path("scripts.pptx")).xml("ppt/slides/slide1.xml");
+    EXPECT_THAT(slide.all("//p:sp//a:p[a:r]"), ElementsAre("Risky 15", "x 2", "RISKY"));
+    EXPECT_THAT(slide.all("//a:r[a:t = ' ']/a:rPr/@sz"), ElementsAre("100", "100"));
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    const Xml page = Archive(output_.path("scripts.epub")).xml("OPS/page-001.html");
+    EXPECT_THAT(page.all("//p[span]"), ElementsAre("Risky 15", "x 2", "RISKY"));
+    EXPECT_THAT(page.all("//span[. = ' ']/@style"), ElementsAre("font-size:0;", "font-size:0;"));
+}
+
 TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
     const std::string input = write("report.pdf", sampleReport());
     const std::string notAFolder = output_.write("file", "").toStdString();
