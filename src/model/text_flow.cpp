@@ -67,11 +67,15 @@ bool isSymbolLetter(char16_t c) {
     return c == kMicroSign || (c >= kGreekFirst && c <= kGreekLast);
 }
 
-/// Whether one of two spans of other faces ends or starts with such a letter where the other has text of its own.
+/// Whether one of two spans of other faces ends or starts with such a letter where the other has a letter or a digit of
+/// its text. Beside a bracket or a sign the words part anyway.
 bool isSignBesideText(const TextSpan& previous, const TextSpan& span) {
     if (previous.text.isEmpty() || span.text.isEmpty() || previous.fontName == span.fontName)
         return false;
-    return isSymbolLetter(previous.text.back().unicode()) != isSymbolLetter(span.text.front().unicode());
+    const auto isText = [](QChar c) { return c.isLetterOrNumber() && !isSymbolLetter(c.unicode()); };
+    const QChar before = previous.text.back();
+    const QChar after = span.text.front();
+    return (isSymbolLetter(before.unicode()) && isText(after)) || (isText(before) && isSymbolLetter(after.unicode()));
 }
 
 }  // namespace

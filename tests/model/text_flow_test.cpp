@@ -109,6 +109,7 @@ TEST(FlowRows, EndAWordWhereALetterOfAFaceOfSymbolsTouchesText) {
         {"\u03B4", "Symbol", "p/p", "Arial", FlowGap::ScriptBreak},       // a variable, then the text
         {"10 \u00B5", "Symbol", "g", "Helvetica", FlowGap::ScriptBreak},  // the micro sign of a unit
         {"\u2206", "Symbol", "x", "Arial", FlowGap::None},                // a sign, which parts no word anyway
+        {"(", "Arial", "\u03B3", "Symbol", FlowGap::None},                // nor does a bracket
         {"mm ", "Arial", "\u03C0mm", "Symbol", FlowGap::None},            // a space already parts them
         {"x", "Arial", "\u03C0", "Symbol", FlowGap::ScriptBreak},         // text, then the letter
         {"\u03B4", "Symbol", "p", "Symbol", FlowGap::None},               // one face
