@@ -38,12 +38,14 @@ void splitLineAtSpans(QList<TextLine>& lines, int index, Cuts cuts) {
     }
 }
 
-/// True when `span` goes on with the text of `reference`, as a raised or lowered figure or a sign of another face
-/// does: it touches the span before it, closer than a word space (a quarter of the lower box's height), and most of
-/// the lower of its box and that of `reference` lies within the height of the other. The text it goes on with holds a
-/// letter or a digit: a list's bullet or dash stands apart, as does text of a neighbouring cell, further off or above
-/// or below.
+/// True when `span` goes on with the text of `reference` as a raised or lowered figure or a sign of another face does:
+/// it is set in another size or face, it touches the span before it, closer than a word space (a quarter of the lower
+/// box's height), and most of the lower of its box and that of `reference` lies within the height of the other. The
+/// text it goes on with holds a letter or a digit: a list's bullet or dash stands apart, as does text of a neighbouring
+/// cell, further off or above or below.
 bool continuesText(const TextSpan& reference, const TextSpan& previous, const TextSpan& span) {
+    if (span.fontSize == reference.fontSize && span.fontName == reference.fontName)
+        return false;
     const PixelBox& box = span.box;
     const int lower = std::min(reference.box.height(), box.height());
     const int shared = std::min(reference.box.bottom, box.bottom) - std::max(reference.box.top, box.top);
