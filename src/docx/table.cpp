@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/units.h"
+#include "base/word_gaps.h"
 #include "docx/markup.h"
 #include "docx/word_limits.h"
 #include "model/column_limit.h"
@@ -145,7 +146,7 @@ void writeCellText(COgXmlElement& paragraph, const CSharedString& text) {
         addValue(properties, "w:color", onlyIf(font.color != 0, bgrToHex(font.color)));
         addValue(properties, "w:sz", limitedFontSize(2.0 * font.size + 0.5));
         addValue(properties, "w:u", onlyIf(font.flags.underline, "single"));
-        addText(run, rich.text);
+        addText(run, rich.wordEnds ? QChar(kZeroWidthSpace) + rich.text : rich.text);
     }
 }
 

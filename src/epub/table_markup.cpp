@@ -106,6 +106,9 @@ void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double baseli
         const auto firstLetter = std::find_if(run.text.begin(), run.text.end(), [](QChar c) { return !c.isSpace(); });
         const QString letters = run.text.mid(static_cast<int>(firstLetter - run.text.begin()));
         const QString shown = started ? run.text : letters;
+        // A space of no size, since the reader's print of the page would hold a zero-width space as a character.
+        if (run.wordEnds && started)
+            paragraph.add("span", {{"style", "font-size:0;"}}).addText(QStringLiteral(" "));
         started = started || !shown.isEmpty();
         paragraph
             .add("span",

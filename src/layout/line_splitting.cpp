@@ -38,15 +38,32 @@ void splitLineAtSpans(QList<TextLine>& lines, int index, Cuts cuts) {
     }
 }
 
+/// True when `span` goes on with the text of `reference` as a raised or lowered figure or a sign of another face does:
+/// it is set in another size or face, it touches the span before it, closer than a word space (a quarter of the lower
+/// box's height), and most of the lower of its box and that of `reference` lies within the height of the other. The
+/// text it goes on with holds a letter or a digit: a list's bullet or dash stands apart, as does text of a neighbouring
+/// cell, further off or above or below.
+bool continuesText(const TextSpan& reference, const TextSpan& previous, const TextSpan& span) {
+    if (span.fontSize == reference.fontSize && span.fontName == reference.fontName)
+        return false;
+    const PixelBox& box = span.box;
+    const int lower = std::min(reference.box.height(), box.height());
+    const int shared = std::min(reference.box.bottom, box.bottom) - std::max(reference.box.top, box.top);
+    return 4 * (box.left - previous.box.right) < lower && 2 * shared >= lower &&
+           std::any_of(reference.text.begin(), reference.text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 Cuts findBaselineJumps(const TextLine& line) {
     Cuts cuts;
-    PixelBox reference = line.spans.first().box;
+    const TextSpan* reference = &line.spans.first();
     for (int i = 1; i < line.spanCount(); ++i) {
-        const PixelBox& box = line.spans[i].box;
-        if (std::abs(reference.top - box.top) > kBaselineJump ||
-            std::abs(reference.bottom - box.bottom) > kBaselineJump) {
+        const TextSpan& span = line.spans[i];
+        if (continuesText(*reference, line.spans[i - 1], span))
+            continue;
+        if (std::abs(reference->box.top - span.box.top) > kBaselineJump ||
+            std::abs(reference->box.bottom - span.box.bottom) > kBaselineJump) {
             cuts.insert(i);
-            reference = box;
+            reference = &span;
         }
     }
     return cuts;

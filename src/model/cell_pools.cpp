@@ -29,9 +29,9 @@ int CellPools::addCellStyle(int fontIndex, int fillIndex, int borderIndex, const
     return cellStyles_.findOrAdd(style);
 }
 
-int CellPools::addSharedString(const TextLine& line, float dpi) {
+int CellPools::addSharedString(const TextLine& line, float dpi, bool keepsWidths) {
     CSharedString string;
-    string.set(line, dpi);
+    string.set(line, dpi, keepsWidths);
     return addRichText(std::move(string));
 }
 

@@ -31,9 +31,9 @@ public:
     int addFill(Argb color, FillPattern pattern) { return fills_.findOrAdd({color, pattern}); }
     int addBorder(const Sides<BorderSide>& sides) { return borders_.findOrAdd({sides}); }
     int addCellStyle(int fontIndex, int fillIndex, int borderIndex, const CellAlignment& alignment);
-    /// Adds nothing and returns -1 for a line without spans, or a string without runs. With a `dpi`, the resolution
-    /// of `line`, its runs keep their widths (`CSharedString::set`).
-    int addSharedString(const TextLine& line, float dpi = 0);
+    /// Adds nothing and returns -1 for a line without spans, or a string without runs. `dpi` is the resolution of
+    /// `line`; with `keepsWidths` its runs keep their widths (`CSharedString::set`).
+    int addSharedString(const TextLine& line, float dpi = 0, bool keepsWidths = false);
     int addRichText(CSharedString string);
 
     /// Styles the block `range` of `cells`. Only its outer edges get borders, and only its top left cell the text.

@@ -81,7 +81,7 @@ RangeFormat formatOf(const GridCell& cell, const GridContent& content, const Gri
         const TextLine& line = content.lines[cell.lineIndex];
         format.fontIndex = pools.addFont(fontOf(line.spans.first()));
         format.alignment = alignmentOf(cell, content, rules);
-        format.stringIndex = pools.addSharedString(line, rules.keepsRunWidths ? content.dpi : 0);
+        format.stringIndex = pools.addSharedString(line, content.dpi, rules.keepsRunWidths);
     }
     return format;
 }

@@ -4,6 +4,7 @@
 
 #include "base/pool.h"
 #include "base/units.h"
+#include "model/text_flow.h"
 
 namespace lumvex {
 namespace {
@@ -24,14 +25,17 @@ int blanksBetween(const PixelBox& previous, const PixelBox& next) {
 
 }  // namespace
 
-void CSharedString::set(const TextLine& line, float dpi) {
+void CSharedString::set(const TextLine& line, float dpi, bool keepsWidths) {
     runs.clear();
     const TextSpan* previous = nullptr;
     for (const TextSpan& span : line.spans) {
         const int blanks = previous ? blanksBetween(previous->box, span.box) : 0;
-        const float width =
-            dpi > 0 ? static_cast<float>(fromFirstLetter(span).box.width() * double{kPointsPerInch} / dpi) : 0.f;
-        runs.push_back({QString(blanks, u' ') + span.text, fontOf(span), width});
+        const bool endsWord = blanks == 0 && previous && dpi > 0 && !previous->text.endsWith(u' ') &&
+                              !span.text.startsWith(u' ') && endsWordBetween(*previous, span, dpi);
+        const float width = keepsWidths && dpi > 0
+                                ? static_cast<float>(fromFirstLetter(span).box.width() * double{kPointsPerInch} / dpi)
+                                : 0.f;
+        runs.push_back({QString(blanks, u' ') + span.text, fontOf(span), width, endsWord});
         previous = &span;
     }
 }

@@ -59,6 +59,34 @@ bool isScriptStep(const TextSpan& previous, const TextSpan& span, double dpi) {
     return step >= kScriptStepEms * larger * dpi / kPointsPerInch;
 }
 
+/// Whether `c` is a letter that text takes from a face of symbols: a Greek letter, as for a variable of a formula, or
+/// the micro sign of a unit. The signs of such a face that are no letters part no words anyway.
+bool isSymbolLetter(char16_t c) {
+    constexpr char16_t kMicroSign = 0xB5;
+    constexpr char16_t kGreekFirst = 0x370;
+    constexpr char16_t kGreekLast = 0x3FF;
+    return c == kMicroSign || (c >= kGreekFirst && c <= kGreekLast);
+}
+
+/// Whether one of two spans of other faces ends or starts with such a letter where the other has a letter or a digit of
+/// its text. Beside a bracket or a sign the words part anyway.
+bool isSignBesideText(const TextSpan& previous, const TextSpan& span) {
+    if (previous.text.isEmpty() || span.text.isEmpty() || previous.fontName == span.fontName)
+        return false;
+    const auto isText = [](QChar c) { return c.isLetterOrNumber() && !isSymbolLetter(c.unicode()); };
+    const QChar before = previous.text.back();
+    const QChar after = span.text.front();
+    return (isSymbolLetter(before.unicode()) && isText(after)) || (isText(before) && isSymbolLetter(after.unicode()));
+}
+
+}  // namespace
+
+bool endsWordBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
+    return isScriptStep(previous, span, dpi) || isSignBesideText(previous, span);
+}
+
+namespace {
+
 /// The gap counts from glyph to glyph, in ems of the text after it, as the text of the page is read: a space that the
 /// text holds at the border is no measure of it.
 FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
@@ -77,7 +105,7 @@ FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
         return FlowGap::None;
     if (gap > kWordBreakEms * pixelsPerEm)
         return FlowGap::WordSpace;
-    return isScriptStep(previous, span, dpi) ? FlowGap::ScriptBreak : FlowGap::None;
+    return endsWordBetween(previous, span, dpi) ? FlowGap::ScriptBreak : FlowGap::None;
 }
 
 void appendRun(FlowRow& row, const TextSpan& span, bool startsLine, double dpi) {

@@ -15,7 +15,8 @@ enum class FlowGap {
     None,       ///< nothing to part them: the text follows on, or already holds the space at their border
     WordSpace,  ///< a space between two words
     /// Nothing lies between them, but one is a figure set higher or lower and smaller, as an index or an exponent is
-    /// beside its base: a word ends there, which the text marks with a zero-width space.
+    /// beside its base, or a letter of a face of symbols beside text (`endsWordBetween`): a word ends there, which the
+    /// text marks with a zero-width space.
     ScriptBreak,
     Wide,    ///< more than a word space
     Margin,  ///< the room before the row's first run, from x = 0
@@ -34,6 +35,11 @@ struct FlowRow {
     int bottom = 0;
     std::vector<FlowRun> runs{};
 };
+
+/// Whether a word ends between two spans that follow each other with nothing between them, as a reader of the page
+/// takes it: one is an index or an exponent of the other, or a letter of a face of symbols, such as a Greek variable,
+/// stands beside text in another face. Their boxes are in pixels at `dpi`.
+bool endsWordBetween(const TextSpan& previous, const TextSpan& span, double dpi);
 
 /// The rows of `cells` that show text, from top to bottom. Their runs refer to the spans of `lines`, which are in
 /// pixels at `dpi`. Wingdings bullets that have no counterpart in Unicode are left out. A gap between two runs is a

@@ -113,11 +113,51 @@ TEST(SpanCleanup, FindsDuplicatesInAboutNLogNStepsHoweverTheLinesLie) {
 }
 
 TEST(LineSplitting, SplitsWhereASpanJumpsAwayFromTheFirstOfItsPart) {
-    QList<TextLine> lines{lineOf({spanOf("a", {0, 100, 10, 120}), spanOf("b", {10, 103, 20, 123}),
-                                  spanOf("c", {20, 107, 30, 127}), spanOf("d", {30, 112, 40, 132})})};
+    QList<TextLine> lines{lineOf({spanOf("a", {0, 100, 10, 120}), spanOf("b", {25, 103, 35, 123}),
+                                  spanOf("c", {50, 107, 60, 127}), spanOf("d", {75, 112, 85, 132})})};
     splitLinesAtBaselineJumps(lines);
     EXPECT_THAT(textsOf(lines), ElementsAre("a|b", "c|d"));
-    EXPECT_THAT(boxesOf(lines), ElementsAre(PixelBox{0, 100, 20, 123}, PixelBox{20, 107, 40, 132}));
+    EXPECT_THAT(boxesOf(lines), ElementsAre(PixelBox{0, 100, 35, 123}, PixelBox{50, 107, 85, 132}));
+}
+
+TEST(LineSplitting, KeepsScriptsAndSignsOfAnotherFaceOnTheirLine) {
+    const auto in = [](const char* face, float size, const char* text, const PixelBox& box) {
+        TextSpan span = spanOf(text, box);
+        span.fontName = face;
+        span.fontSize = size;
+        return span;
+    };
+    const struct {
+        const char* what;
+        QList<TextSpan> spans;
+        std::vector<QString> texts;
+    } cases[] = {
+        {"a lowered figure, then a sign whose face sets a higher box",
+         {in("Symbol", 12, "e", {0, 100, 40, 150}), in("Arial", 8, "x", {40, 120, 60, 160}),
+          in("Arial", 12, "/(", {60, 92, 100, 142})},
+         {"e|x|/("}},
+        {"a raised figure, then a space and a word",
+         {in("Arial", 10, "Risky", {0, 100, 100, 140}), in("Arial", 7, "15", {102, 88, 122, 113}),
+          in("Arial", 10, " safe", {122, 100, 220, 140})},
+         {"Risky|15| safe"}},
+        {"a bullet whose box reaches below its text",
+         {in("Symbol", 10, "\u2022", {0, 105, 17, 162}), in("Arial", 10, " item", {24, 100, 150, 140})},
+         {"\u2022", " item"}},
+        {"text of another face a column away and lower down",
+         {in("Arial", 10, "left", {0, 100, 100, 140}), in("Courier", 10, "right", {200, 120, 300, 160})},
+         {"left", "right"}},
+        {"text of another size that follows on but mostly below",
+         {in("Arial", 10, "a", {0, 100, 40, 140}), in("Arial", 12, "b", {40, 125, 80, 165})},
+         {"a", "b"}},
+        {"text of the same face and size whose box jumps",
+         {in("KaiTi", 12, "2", {0, 111, 25, 164}), in("KaiTi", 12, "\u3001", {25, 100, 200, 164})},
+         {"2", "\u3001"}},
+    };
+    for (const auto& c : cases) {
+        QList<TextLine> lines{lineOf(c.spans)};
+        splitLinesAtBaselineJumps(lines);
+        EXPECT_EQ(textsOf(lines), c.texts) << c.what;
+    }
 }
 
 TEST(LineSplitting, SharesOutASlightOverlapAndCutsAtALargeOne) {

@@ -63,6 +63,39 @@ TEST(SharedString, TurnsAGapOnOneLevelIntoBlanks) {
     }
 }
 
+TEST(SharedString, EndsAWordWhereAnIndexOrASymbolLetterTouchesTheTextOfTheCell) {
+    const TextSpan base{.box = {0, 0, 100, 40}, .text = "\u03B5", .fontName = "Symbol", .fontSize = 10, .ascent = 32};
+    const struct {
+        const char* what;
+        TextSpan next;
+        float dpi;
+        bool wordEnds;
+    } cases[] = {
+        {"an index, 10 pixels lower",
+         {.box = {100, 20, 130, 48}, .text = "1", .fontName = "Symbol", .fontSize = 7, .ascent = 22},
+         300,
+         true},
+        {"text of another face",
+         {.box = {100, 0, 200, 40}, .text = "x", .fontName = "Arial", .fontSize = 10, .ascent = 32},
+         300,
+         true},
+        {"the same face",
+         {.box = {100, 0, 200, 40}, .text = "x", .fontName = "Symbol", .fontSize = 10, .ascent = 32},
+         300,
+         false},
+        {"no resolution to measure by",
+         {.box = {100, 0, 200, 40}, .text = "x", .fontName = "Arial", .fontSize = 10, .ascent = 32},
+         0,
+         false},
+    };
+    for (const auto& c : cases) {
+        CSharedString string;
+        string.set({.spans = {base, c.next}}, c.dpi);
+        EXPECT_EQ(string.runs.at(1).wordEnds, c.wordEnds) << c.what;
+        EXPECT_FALSE(string.runs.at(0).wordEnds) << c.what;
+    }
+}
+
 TEST(TableModel, GivesABlockBordersAroundItAndTextInItsCorner) {
     CTableModel table;
     table.setSize(3, 4);

@@ -96,6 +96,37 @@ TEST(FlowRows, EndAWordAtAnIndexOrAnExponentThatTouchesItsBase) {
     }
 }
 
+TEST(FlowRows, EndAWordWhereALetterOfAFaceOfSymbolsTouchesText) {
+    // Spans of one size on one baseline that touch: only a letter of a face of symbols beside text in another face
+    // parts them.
+    const struct {
+        const char* first;
+        const char* firstFace;
+        const char* second;
+        const char* secondFace;
+        FlowGap kind;
+    } cases[] = {
+        {"\u03B4", "Symbol", "p/p", "Arial", FlowGap::ScriptBreak},       // a variable, then the text
+        {"10 \u00B5", "Symbol", "g", "Helvetica", FlowGap::ScriptBreak},  // the micro sign of a unit
+        {"\u2206", "Symbol", "x", "Arial", FlowGap::None},                // a sign, which parts no word anyway
+        {"(", "Arial", "\u03B3", "Symbol", FlowGap::None},                // nor does a bracket
+        {"mm ", "Arial", "\u03C0mm", "Symbol", FlowGap::None},            // a space already parts them
+        {"x", "Arial", "\u03C0", "Symbol", FlowGap::ScriptBreak},         // text, then the letter
+        {"\u03B4", "Symbol", "p", "Symbol", FlowGap::None},               // one face
+        {"\u03BB", "Times-Bold", "\u03CC\u03B3\u03BF\u03C2", "Times", FlowGap::None},  // Greek text
+        {"W", "Arial-Bold", "ord", "Arial", FlowGap::None},                            // a letter in bold
+    };
+    for (const auto& c : cases) {
+        const QList<TextLine> lines{
+            {.spans = {
+                 {.box = {100, 0, 200, 40}, .text = c.first, .fontName = c.firstFace, .fontSize = 10, .ascent = 32},
+                 {.box = {200, 0, 300, 40}, .text = c.second, .fontName = c.secondFace, .fontSize = 10, .ascent = 32},
+             }}};
+        EXPECT_EQ(collectFlowRows(lines, {{.lineIndex = 0}}, 300).at(0).runs.at(1).kind, c.kind)
+            << c.first << ' ' << c.second;
+    }
+}
+
 TEST(FlowRows, LeaveOutLoneWingdingsBullets) {
     const struct {
         const char* font;

@@ -415,6 +415,28 @@ TEST_F(Formats, AnIndexOrAnExponentIsAWordOfItsOwnWithoutMovingFromItsBase) {
     EXPECT_THAT(page.all("//span[. = ' ']/@style"), ElementsAre("font-size:0;", "font-size:0;"));
 }
 
+TEST_F(Formats, AnIndexOrALetterOfAFaceOfSymbolsInACellIsAWordOfItsOwn) {
+    // In the cells of a ruled table: "Risky", 29.3 points wide, with its index at once 4 points lower and smaller; the
+    // Symbol face's delta, 5.9 points wide, with text in another face at once.
+    std::string content = showText(25, 50, "Risky") + showText(54.33, 46, "15", 8) + showText(125, 50, "d", 12, "F5") +
+                          showText(130.93, 50, "p/p");
+    for (const double y : {40, 70})
+        content += strokeLine(20, y, 220, y);
+    for (const double x : {20, 120, 220})
+        content += strokeLine(x, 40, x, 70);
+    const std::string input = write(
+        "cells.pdf", PdfBuilder().addPage({.content = content, .fonts = "/F5<</Subtype/Type1/BaseFont/Symbol>>"}));
+
+    ASSERT_EQ(convert(LUMVEX_DOCX, input, 1), LUMVEX_DONE);
+    EXPECT_THAT(Archive(output_.path("cells.docx")).xml("word/document.xml").all("//w:tc[.//w:t]"),
+                ElementsAre("Risky\u200B15", "\u03B4\u200Bp/p"));
+    // A book's reader would print a zero-width space as a character: there it is a space of no size.
+    ASSERT_EQ(convert(LUMVEX_EPUB, input, 1), LUMVEX_DONE);
+    const Xml page = Archive(output_.path("cells.epub")).xml("OPS/page-001.html");
+    EXPECT_THAT(page.all("//td[.//span]"), ElementsAre("Risky 15", "\u03B4 p/p"));
+    EXPECT_THAT(page.all("//td//span[. = ' ']/@style"), ElementsAre("font-size:0;", "font-size:0;"));
+}
+
 TEST_F(Formats, AnOutputThatCannotBeWrittenFailsTheJob) {
     const std::string input = write("report.pdf", sampleReport());
     const std::string notAFolder = output_.write("file", "").toStdString();
