@@ -1,7 +1,10 @@
 #include "model/column_gutters.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "base/characters.h"
 #include "base/units.h"
@@ -74,30 +77,95 @@ int letterLeft(const TextSpan& span) {
     return span.box.left;
 }
 
-/// True when a run of `row` starts its letters within `reach` of `x`.
-bool startsNear(const FlowRow& row, int x, double reach) {
-    return std::ranges::any_of(row.runs,
-                               [&](const FlowRun& run) { return std::abs(letterLeft(run.span) - x) <= reach; });
+thread_local std::size_t stepsTaken = 0;
+
+/// Steps of a binary search through `count` entries.
+std::size_t searchSteps(std::size_t count) {
+    return std::bit_width(count) + 1;
 }
 
-/// The widest stretch of [`first`, `last`] that no run of `row` covers.
-int widestOpening(const FlowRow& row, int first, int last) {
-    std::vector<std::pair<int, int>> covered;
-    for (const FlowRun& run : row.runs) {
-        const int left = letterLeft(run.span);
-        const int right = letterRight(run.span);
-        if (right > first && left < last)
-            covered.emplace_back(std::max(left, first), std::min(right, last));
+/// Where the letters of a neighbouring row lie, sorted by where they start, so that how wide the row leaves a stretch
+/// open, and whether one of its lines starts near a place, take about log N steps each, however its runs lie: they
+/// may overlap, or come out of order, as a raised figure or text drawn back over a line does.
+class RowLetters {
+public:
+    explicit RowLetters(const FlowRow& row) {
+        for (const FlowRun& run : row.runs)
+            letters_.push_back({letterLeft(run.span), letterRight(run.span)});
+        std::ranges::sort(letters_);
+        const std::size_t count = letters_.size();
+        stepsTaken += count * searchSteps(count);
+
+        // How far right the letters that start before each one reach, and how far it starts beyond that.
+        reachBefore_.resize(count);
+        std::vector<long long> gains(count);
+        int reach = INT_MIN;
+        for (std::size_t i = 0, first = 0; i < count; ++i) {
+            for (; letters_[first].left < letters_[i].left; ++first)
+                reach = std::max(reach, letters_[first].right);
+            reachBefore_[i] = reach;
+            gains[i] = static_cast<long long>(letters_[i].left) - reach;
+        }
+        reachUpTo_.resize(count + 1, INT_MIN);
+        for (std::size_t i = 0; i < count; ++i)
+            reachUpTo_[i + 1] = std::max(reachUpTo_[i], letters_[i].right);
+
+        // Level k holds the largest gain of each stretch of 2^k letters.
+        largestGains_.push_back(std::move(gains));
+        for (std::size_t width = 1; 2 * width <= count; width *= 2) {
+            const std::vector<long long>& last = largestGains_.back();
+            std::vector<long long> next(count - 2 * width + 1);
+            for (std::size_t i = 0; i < next.size(); ++i)
+                next[i] = std::max(last[i], last[i + width]);
+            largestGains_.push_back(std::move(next));
+        }
     }
-    std::ranges::sort(covered);
-    int widest = 0;
-    int reach = first;
-    for (const auto& [left, right] : covered) {
-        widest = std::max(widest, left - reach);
-        reach = std::max(reach, right);
+
+    /// True when a run of the row starts its letters within `reach` of `x`.
+    bool startsNear(int x, double reach) const {
+        stepsTaken += searchSteps(letters_.size());
+        const auto near = std::ranges::partition_point(letters_, [&](const Letters& l) { return x - l.left > reach; });
+        return near != letters_.end() && std::abs(near->left - x) <= reach;
     }
-    return std::max(widest, last - reach);
-}
+
+    /// The widest stretch of [`first`, `last`] that no run of the row covers; `first` is at most `last`.
+    int widestOpening(int first, int last) const {
+        stepsTaken += 3 * searchSteps(letters_.size());
+        const auto clamped = [&](int reach) { return std::max(first, std::min(last, reach)); };
+        // The letters that start within the stretch, and of them those after letters that reach past its start.
+        const auto starts = [&](const auto& before) {
+            return static_cast<std::size_t>(std::ranges::partition_point(letters_, before) - letters_.begin());
+        };
+        const std::size_t from = starts([&](const Letters& l) { return l.left <= first; });
+        const std::size_t to = starts([&](const Letters& l) { return l.left < last; });
+        const std::size_t covered =
+            static_cast<std::size_t>(std::partition_point(reachBefore_.begin() + from, reachBefore_.begin() + to,
+                                                          [&](int reach) { return reach <= first; }) -
+                                     reachBefore_.begin());
+        long long widest = last - clamped(reachUpTo_[to]);
+        if (covered > from)
+            widest = std::max<long long>(widest, letters_[covered - 1].left - first);
+        if (covered < to) {
+            const int level = std::bit_width(to - covered) - 1;
+            const std::vector<long long>& gains = largestGains_[level];
+            widest = std::max({widest, gains[covered], gains[to - (std::size_t{1} << level)]});
+        }
+        return static_cast<int>(std::max<long long>(widest, 0));
+    }
+
+private:
+    struct Letters {
+        int left = 0;
+        int right = 0;
+
+        auto operator<=>(const Letters&) const = default;
+    };
+
+    std::vector<Letters> letters_;
+    std::vector<int> reachBefore_;  ///< of each, the furthest right end of those that start further left
+    std::vector<int> reachUpTo_;    ///< of each count, the furthest right end of that many first letters
+    std::vector<std::vector<long long>> largestGains_;
+};
 
 }  // namespace
 
@@ -108,6 +176,14 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
     if (runs.empty())
         return parts;
     const double wordSpace = widestWordSpace(row, dpi);
+    // Built when a gap is first wide enough to ask.
+    std::optional<RowLetters> lettersAbove;
+    std::optional<RowLetters> lettersBelow;
+    const auto lettersOf = [](std::optional<RowLetters>& letters, const FlowRow& neighbour) -> const RowLetters& {
+        if (!letters)
+            letters.emplace(neighbour);
+        return *letters;
+    };
     std::size_t start = 0;
     for (std::size_t i = 1; i < runs.size(); ++i) {
         const TextSpan& before = runs[i - 1].span;
@@ -116,20 +192,29 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
         const int last = letterLeft(after);
         const double em = std::max(emPixels(before, dpi), emPixels(after, dpi));
         const double least = std::max(kGutterEms * em, kGutterOverSpaces * wordSpace);
-        const auto shows = [&](const FlowRow* neighbour) {
-            return !neighbour || (widestOpening(*neighbour, first, last) >= least &&
-                                  startsNear(*neighbour, last, kColumnStartEms * em));
-        };
         const int width = last - first;
-        const bool isGutter = onlyByNeighbours ? (above || below) && shows(above) && shows(below)
-                                               : width >= kWideGutterEms * em || shows(above) || shows(below);
-        if (width >= least && isGutter) {
+        if (width < least)
+            continue;
+        const auto shows = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
+            if (!neighbour)
+                return true;
+            const RowLetters& open = lettersOf(letters, *neighbour);
+            return open.widestOpening(first, last) >= least && open.startsNear(last, kColumnStartEms * em);
+        };
+        const bool isGutter =
+            onlyByNeighbours ? (above || below) && shows(above, lettersAbove) && shows(below, lettersBelow)
+                             : width >= kWideGutterEms * em || shows(above, lettersAbove) || shows(below, lettersBelow);
+        if (isGutter) {
             parts.push_back(runs.subspan(start, i - start));
             start = i;
         }
     }
     parts.push_back(runs.subspan(start));
     return parts;
+}
+
+std::size_t gutterStepsForTest() {
+    return stepsTaken;
 }
 
 }  // namespace lumvex

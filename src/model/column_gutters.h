@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -15,9 +16,13 @@ namespace lumvex {
 /// neighbour such as a formula starts elsewhere; a gap wider than any stretched space is a gutter all the same. Either
 /// neighbour may be missing, and a missing one leaves the gap open. With `onlyByNeighbours`, for a format that sets
 /// the gaps of a row well without columns, each neighbour that the row has must show the gutter, and a lone row has
-/// none. Positions are pixels at `dpi`.
+/// none. Positions are pixels at `dpi`. Costs about N log N for rows of N runs, however their runs lie.
 std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
                                                     float dpi, bool onlyByNeighbours = false);
+
+/// A seam for tests, which compare the work of two rows: the steps that `columnPartsOf` has taken on this thread so
+/// far (letters of the neighbouring rows read, and steps of the searches among them).
+std::size_t gutterStepsForTest();
 
 /// Pixels at 300 dpi. Text that begins after a gutter joins the column box whose left edge lies at most this far left
 /// of it: an indented first line or a list item stays with its column.

@@ -1,10 +1,13 @@
 #include "service/text_decorations.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,6 +17,8 @@
 
 namespace lumvex {
 namespace {
+
+thread_local size_t searchSteps = 0;
 
 /// A bar with text over less than this share of it is a rule of a table or a form, which an underline cannot replace.
 constexpr double kUnderlinedShare = 0.75;
@@ -60,6 +65,109 @@ public:
 
 private:
     std::vector<int> tree_;  // a Fenwick tree
+};
+
+/// The bars that may run under a box: those that reach across it and whose top lies within a band of rows. Each bar
+/// is filed under about log N nodes of two trees over the places where bars start and end, so that finding those of
+/// one box takes about log² N steps and one for each that it yields, however the bars lie or overlap.
+class BarsByPlace {
+public:
+    explicit BarsByPlace(const std::vector<UnderlineCandidate>& bars) {
+        for (const UnderlineCandidate& bar : bars) {
+            places_.push_back(bar.box.left);
+            places_.push_back(bar.box.right);
+        }
+        std::ranges::sort(places_);
+        places_.erase(std::unique(places_.begin(), places_.end()), places_.end());
+        // Node k has nodes 2k and 2k + 1 below it; the nodes from `places_.size()` up stand for places, or for the
+        // stretches from each place to the next.
+        const size_t leaves = places_.size();
+        std::vector<std::pair<size_t, Filed>> starting;
+        std::vector<std::pair<size_t, Filed>> crossing;
+        for (int index = 0; index < std::ssize(bars); ++index) {
+            const PixelBox& box = bars[index].box;
+            const Filed filed{box.top, index};
+            // Under the place where it starts and every node above it, and under the nodes that together make up
+            // the stretches between places that it reaches over.
+            for (size_t node = leaves + placeOf(box.left); node > 0; node /= 2)
+                starting.emplace_back(node, filed);
+            for (size_t from = leaves + placeOf(box.left), to = leaves + placeOf(box.right); from < to;
+                 from /= 2, to /= 2) {
+                if (from % 2 == 1)
+                    crossing.emplace_back(from++, filed);
+                if (to % 2 == 1)
+                    crossing.emplace_back(--to, filed);
+            }
+        }
+        starting_ = Tree(std::move(starting), 2 * leaves);
+        crossing_ = Tree(std::move(crossing), 2 * leaves);
+    }
+
+    /// Calls `found(index)` once for each bar that starts left of `right` and ends right of `left`, and whose top is at
+    /// least `top` and at most `bottom`, in no particular order.
+    template <typename Found>
+    void find(int left, int right, int top, int bottom, Found found) const {
+        const auto yield = [&](const Tree& tree, size_t node) {
+            const std::span<const Filed> filed = tree.at(node);
+            searchSteps += std::bit_width(filed.size()) + 1;
+            for (auto bar = std::ranges::lower_bound(filed, Filed{top, INT_MIN});
+                 bar != filed.end() && bar->top <= bottom; ++bar) {
+                ++searchSteps;
+                found(bar->index);
+            }
+        };
+        const size_t leaves = places_.size();
+        // Those that start within the box.
+        const size_t after = std::ranges::upper_bound(places_, left) - places_.begin();
+        const size_t before = std::ranges::lower_bound(places_, right) - places_.begin();
+        for (size_t from = leaves + after, to = leaves + std::max(after, before); from < to; from /= 2, to /= 2) {
+            if (from % 2 == 1)
+                yield(starting_, from++);
+            if (to % 2 == 1)
+                yield(starting_, --to);
+        }
+        // Those that start at or before its left edge and reach over the stretch between places that holds it.
+        if (after > 0 && after < leaves) {
+            for (size_t node = leaves + after - 1; node > 0; node /= 2)
+                yield(crossing_, node);
+        }
+    }
+
+private:
+    struct Filed {
+        int top = 0;
+        int index = 0;
+
+        auto operator<=>(const Filed&) const = default;
+    };
+
+    /// The bars filed under each node, by their tops.
+    class Tree {
+    public:
+        Tree() = default;
+        Tree(std::vector<std::pair<size_t, Filed>> filed, size_t nodes) : starts_(nodes + 1) {
+            std::ranges::sort(filed);
+            for (const auto& [node, bar] : filed) {
+                ++starts_[node + 1];
+                bars_.push_back(bar);
+            }
+            std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+        }
+
+        std::span<const Filed> at(size_t node) const {
+            return std::span(bars_).subspan(starts_[node], starts_[node + 1] - starts_[node]);
+        }
+
+    private:
+        std::vector<size_t> starts_;  ///< where the bars of each node begin
+        std::vector<Filed> bars_;
+    };
+
+    size_t placeOf(int x) const { return std::ranges::lower_bound(places_, x) - places_.begin(); }
+
+    std::vector<int> places_;  ///< where bars start and end, from left to right
+    Tree starting_;            ///< a tree over the places, of the bars that start at each
+    Tree crossing_;            ///< a tree over the stretches between places, of the bars over each
 };
 
 // In points, for a font size in points.
@@ -230,6 +338,11 @@ struct SpanCover {
 /// span's when it runs under every letter of one. A bar that runs under part of a span must start and end between
 /// words, or it is the rule of something else, such as the line over a formula below.
 void coverText(std::vector<UnderlineCandidate>& candidates, const QList<TextLine>& lines) {
+    const BarsByPlace byPlace(candidates);
+    // A bar that lies under the lower half of a span has its top at most this far above the span's middle.
+    int halfHeight = 0;
+    for (const UnderlineCandidate& candidate : candidates)
+        halfHeight = std::max(halfHeight, candidate.box.height() / 2);
     std::vector<int> under;
     for (int l = 0; l < lines.size(); ++l) {
         for (int s = 0; s < lines[l].spanCount(); ++s) {
@@ -237,10 +350,11 @@ void coverText(std::vector<UnderlineCandidate>& candidates, const QList<TextLine
                 return;
             const TextSpan& span = lines[l].spans[s];
             under.clear();
-            for (int c = 0; c < std::ssize(candidates); ++c) {
-                if (liesUnder(candidates[c], span))
-                    under.push_back(c);
-            }
+            byPlace.find(span.box.left, span.box.right, middleOf(span.box) - halfHeight, span.box.bottom,
+                         [&](int index) { under.push_back(index); });
+            // In their order, which decides which of them a letter goes to.
+            std::ranges::sort(under);
+            std::erase_if(under, [&](int index) { return !liesUnder(candidates[index], span); });
             if (under.empty())
                 continue;
 
@@ -380,6 +494,10 @@ void detectTextDecorations(fz_marked_display_list& list, QList<TextLine>& lines,
         underlined.insert(underlined.end(), candidate.letters.begin(), candidate.letters.end());
     }
     underline(lines, std::move(underlined));
+}
+
+size_t underlineSearchStepsForTest() {
+    return searchSteps;
 }
 
 }  // namespace lumvex

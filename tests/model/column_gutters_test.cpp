@@ -95,5 +95,43 @@ TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderT
     }
 }
 
+TEST(ColumnGutters, LookAtTheRowsAroundALongRowInAboutNLogNSteps) {
+    // Rows of 2,000 words, each gap more than half an em wide. The rows around the middle one either cross each of
+    // its gaps, as justified lines do, or leave them all open, as a table of 2,000 columns does; those of the first
+    // case come in reverse order.
+    constexpr int kWords = 2'000;
+    const auto words = [](int shift, bool reversed) {
+        std::vector<TextSpan> spans;
+        for (int i = 0; i < kWords; ++i) {
+            const int left = (reversed ? kWords - 1 - i : i) * 50 + shift;
+            spans.push_back(spanOf("word", {left, 100, left + 20, 150}));
+        }
+        return spans;
+    };
+    const struct {
+        const char* what;
+        int shift;
+        bool reversed;
+        size_t parts;
+    } cases[] = {
+        {"words over each gap", 25, true, 1},
+        {"columns", 0, false, kWords},
+    };
+    // Each gap searches each neighbour a few times in about log 2,000 steps, about 100 steps a gap in each call;
+    // reading the neighbours whole at every gap takes 12 to 18 million.
+    constexpr std::size_t kMostSteps = 500'000;
+    for (const auto& c : cases) {
+        const std::vector<std::vector<TextSpan>> spans{words(c.shift, c.reversed), words(0, false),
+                                                       words(c.shift, c.reversed)};
+        const std::vector<FlowRow> rows = rowsOf(spans);
+        const std::size_t before = gutterStepsForTest();
+        EXPECT_EQ(columnPartsOf(rows[1], &rows[0], &rows[2], 300).size(), c.parts) << c.what;
+        EXPECT_EQ(columnPartsOf(rows[1], &rows[0], &rows[2], 300, true).size(), c.parts) << c.what;
+        const std::size_t steps = gutterStepsForTest() - before;
+        EXPECT_GT(steps, 0) << c.what;
+        EXPECT_LT(steps, kMostSteps) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace lumvex

@@ -378,6 +378,39 @@ TEST(PageText, SearchesNoFurtherForUnderlinesAfterACancel) {
     EXPECT_LE(search(0), 2);
 }
 
+TEST(PageText, LooksForTheBarsUnderEachSpanOnlyWhereTheyCanLie) {
+    // A line of 2,000 spans 11.12 points wide, as their colours alternate, over 8,000 short bars: dots in a field below
+    // the line, or four bars under each span in colours that no text has. One bar underlines span 1,000.
+    constexpr int kSpans = 2'000;
+    constexpr double kWidth = 11.12;
+    std::string text = "BT /F1 10 Tf 10 100 Td ";
+    for (int i = 0; i < kSpans; ++i)
+        text += i % 2 ? "1 0 0 rg (ab) Tj " : "0 g (ab) Tj ";
+    const std::string underline = "0 g " + fillRect(10 + kWidth * 1'000, 98.5, kWidth, 0.8);
+    std::string field;
+    std::string others;
+    for (int i = 0; i < 4 * kSpans; ++i) {
+        field += fillRect(10 + i % kSpans * kWidth, 10 + i / kSpans * 5, 2, 0.5);
+        others += (i % 2 ? "0 0 1 rg " : "0 1 0 rg ") + fillRect(10 + i * kWidth / 4, 98.5, 2, 0.8);
+    }
+    // A span's search visits about 2 log 16,000 nodes of the trees and searches each in at most log 16,000 steps, some
+    // 800,000 steps for all spans at most; comparing each span with every bar takes 16 million.
+    constexpr size_t kMostSteps = 800'000;
+    for (const std::string& bars : {field, others}) {
+        const TextPage page(PdfBuilder().addPage({.content = text + "ET " + bars + underline, .width = 23'000}));
+        fz_marked_display_list list = recordPage(page.pdf.page());
+        QList<TextLine> lines = buildTextLines(page.page, {.dpi = 72});
+        ASSERT_EQ(lines.at(0).spans.size(), kSpans);
+        const size_t before = underlineSearchStepsForTest();
+        detectTextDecorations(list, lines, 72, 0);
+        const size_t steps = underlineSearchStepsForTest() - before;
+        EXPECT_EQ(std::ranges::count_if(lines[0].spans, &TextSpan::underline), 1);
+        EXPECT_TRUE(lines[0].spans[1'000].underline);
+        EXPECT_GT(steps, 0);
+        EXPECT_LT(steps, kMostSteps);
+    }
+}
+
 TEST(PageText, IsNotUnderlinedByARuleUnderBlanks) {
     // Courier's letters are 7.2 points wide at 12 points; each bar runs a point past both ends of its text.
     const struct {
