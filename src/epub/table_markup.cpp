@@ -92,6 +92,14 @@ std::string alignmentDeclarations(const CellAlignment& alignment) {
     }
 }
 
+/// A run that other runs follow takes at least the width its letters took on the page, so that a narrower face of the
+/// reader does not draw the words after it away from where they stood.
+std::string widthDeclaration(const RichRun& run, bool followed) {
+    if (!followed || run.width <= 0 || run.font.size <= 0)
+        return {};
+    return "display:inline-block;min-width:" + toEms(run.width, run.font.size) + ';';
+}
+
 /// A cell's runs stand on the baseline that its text had, `baseline` points below the cell's top, as the lines of a
 /// page do: in a paragraph no higher than the cell, which opens with a strut that reaches down to the baseline. The
 /// text starts at its first letter, where the cell's indent puts it; after the strut, the reader would keep a space.
@@ -109,12 +117,19 @@ void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double baseli
         // A space of no size, since the reader's print of the page would hold a zero-width space as a character.
         if (run.wordEnds && started)
             paragraph.add("span", {{"style", "font-size:0;"}}).addText(QStringLiteral(" "));
+        // The blanks before a run's letters are one space of its face, outside the box that keeps the letters' width,
+        // where the reader would drop them.
+        const std::string width = widthDeclaration(run, &run != &text.runs.back());
+        const bool boxed = !width.empty();
+        if (boxed && started && shown.size() > letters.size())
+            paragraph.add("span", {{"style", fontDeclarations(run.font)}}).addText(QStringLiteral(" "));
+        const QString text = boxed ? letters : shown;
         started = started || !shown.isEmpty();
         paragraph
-            .add("span",
-                 {{"style", fontDeclarations(run.font) + letterSpacingDeclaration(run.width, letters, run.font) +
-                                whiteSpaceDeclaration(shown, true)}})
-            .addText(shown);
+            .add("span", {{"style", fontDeclarations(run.font) + width +
+                                        letterSpacingDeclaration(run.width, letters, run.font) +
+                                        whiteSpaceDeclaration(text, true)}})
+            .addText(text);
     }
 }
 

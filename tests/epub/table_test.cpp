@@ -61,6 +61,24 @@ TEST_F(EpubTable, AMonospacedCellKeepsItsPitch) {
     EXPECT_THAT(page.text("//td/p/span[2]/@style"), HasSubstr("letter-spacing:0.120000em;"));
 }
 
+TEST_F(EpubTable, TheRunsOfACellKeepTheWidthTheyTookSoThatTheWordsAfterThemStay) {
+    // "Dropbox," and "Slack" took 120 and 100 px (2.88 and 2.4 ems of 10 pt); "Slack" stands 30 px off, and "Zoom"
+    // follows it, the last run.
+    const test::Xml page =
+        saveTable(1, 1, {{.lineIndex = 0}},
+                  {test::lineOf({test::spanOf("Dropbox,", {0, 0, 120, 50}), test::spanOf("Slack", {150, 0, 250, 50}),
+                                 test::spanOf("Zoom", {250, 0, 330, 50})})});
+    EXPECT_EQ(page.text("//td"), "Dropbox, SlackZoom");
+    // The blanks before "Slack" are one space outside the boxes, where the reader keeps it.
+    EXPECT_EQ(page.all("//td/p/span[position() > 1]"), (Strings{"Dropbox,", " ", "Slack", "Zoom"}));
+    const Strings styles = page.all("//td/p/span[position() > 1]/@style");
+    ASSERT_EQ(styles.size(), 4u);
+    EXPECT_THAT(styles[0], HasSubstr("display:inline-block;min-width:2.880000em;"));
+    EXPECT_THAT(styles[1], Not(HasSubstr("inline-block")));
+    EXPECT_THAT(styles[2], HasSubstr("display:inline-block;min-width:2.400000em;"));
+    EXPECT_THAT(styles[3], Not(HasSubstr("min-width")));
+}
+
 TEST_F(EpubTable, AMergedCellHasAllFourBordersWhereverItEnds) {
     const TableCell ruled{.borders = {{0, 0xFF000001}, {1, 0xFF000002}, {2, 0xFF000003}, {3, 0xFF000004}}};
     const test::Xml page = saveTable(
