@@ -55,6 +55,9 @@ TEST(TextDevice, GroupsGlyphsIntoSpansLinesAndBlocks) {
         {"(a) Tj /F2 10 Tf (b) Tj /F2 11 Tf (c) Tj", "a|b|c", 3},
         {"1 Tr (outline) Tj", "outline"},
         {"2 Tr (once) Tj", "once"},
+        // An exponent and an index stacked after their base: the step back and down to the index counts in the size
+        // of the line, not in the index's own.
+        {"(R) Tj /F4 6 Tf 4 Ts (+) Tj 1 0 0 1 26 150 Tm -2 Ts (0) Tj", "R|+0", 2},
     };
     for (const auto& c : cases) {
         const Collected text(
