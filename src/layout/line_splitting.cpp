@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "base/job_state.h"
 
@@ -96,22 +98,93 @@ std::map<int, SpanPair> pairSpans(const TextLine& upper, const TextLine& lower) 
     return pairs;
 }
 
+thread_local std::size_t stepsTaken = 0;
+
+/// Pairs of spans side by side that one search may weigh, per span of the two lines, before it gives up and the lines
+/// are cut as any two that overlap this far. The spans of a line stand one after the other, so that each meets about
+/// one or two of the other line's; only spans drawn over one another meet more.
+constexpr std::size_t kPairsPerSpan = 4;
+constexpr std::size_t kLeastPairs = 64;
+
+/// The spans of a line by where they start, with the furthest right end of each stretch of them in a tree, so that
+/// those that share a stretch across the page with a span of the other line are found without passing all the others.
+class SpansByPlace {
+public:
+    explicit SpansByPlace(const TextLine& line) {
+        for (const TextSpan& span : line.spans)
+            spans_.push_back(&span);
+        std::ranges::sort(spans_, {}, [](const TextSpan* span) { return span->box.left; });
+        while (leaves_ < spans_.size())
+            leaves_ *= 2;
+        reach_.assign(2 * leaves_, INT_MIN);
+        for (std::size_t i = 0; i < spans_.size(); ++i)
+            reach_[leaves_ + i] = spans_[i]->box.right;
+        for (std::size_t i = leaves_ - 1; i > 0; --i)
+            reach_[i] = std::max(reach_[2 * i], reach_[2 * i + 1]);
+    }
+
+    /// Calls `meets` with each span that starts before `right` and ends after `left` until it returns true, and then
+    /// returns true; false when none does, and nothing when `budget` runs out, which each span met draws on.
+    template <typename Meets>
+    std::optional<bool> anyBeside(int left, int right, std::size_t& budget, const Meets& meets) const {
+        const auto before = static_cast<std::size_t>(
+            std::ranges::partition_point(spans_, [&](const TextSpan* span) { return span->box.left < right; }) -
+            spans_.begin());
+        return anyIn(1, 0, leaves_, before, left, budget, meets);
+    }
+
+private:
+    /// The same within node `node`, which holds the spans from `from` up to `to`, of which those before `before` count.
+    template <typename Meets>
+    std::optional<bool> anyIn(std::size_t node, std::size_t from, std::size_t to, std::size_t before, int left,
+                              std::size_t& budget, const Meets& meets) const {
+        ++stepsTaken;
+        if (from >= before || reach_[node] <= left)
+            return false;
+        if (node >= leaves_) {
+            if (budget == 0)
+                return std::nullopt;
+            --budget;
+            return meets(*spans_[from]);
+        }
+        const std::size_t middle = (from + to) / 2;
+        const std::optional<bool> first = anyIn(2 * node, from, middle, before, left, budget, meets);
+        if (!first || *first)
+            return first;
+        return anyIn(2 * node + 1, middle, to, before, left, budget, meets);
+    }
+
+    std::vector<const TextSpan*> spans_;
+    std::size_t leaves_ = 1;
+    std::vector<int> reach_;  ///< of each node, the furthest right end of the spans below it
+};
+
 /// Whether a span of one line comes down into a span of the other that stands above or below it, by more than a slight
 /// overlap. The boxes of lines also meet where a tall sign of a formula, whose box reaches far beyond its ink, stands
 /// beside the other line's words rather than over them: that leaves both lines whole. A mark taller than the words that
-/// opens a line, as a list's bullet does beside the indented lines after it, still collides and stands apart.
+/// opens a line, as a list's bullet does beside the indented lines after it, still collides and stands apart. Spans
+/// drawn over one another beyond what a search may weigh count as colliding, as any two lines overlapping this far did.
 bool spansCollide(const TextLine& upper, const TextLine& lower) {
-    const auto isTallMarker = [](const TextLine& line, const TextSpan& span) {
-        return &span == &line.spans.first() && line.spanCount() > 1 &&
-               span.box.height() > line.spans[1].box.height() + kSlightOverlap;
+    const auto reaches = [](const TextSpan& above, const TextSpan& below) {
+        return above.box.bottom - below.box.top > kSlightOverlap;
     };
+    const auto isTallMarker = [](const TextLine& line) {
+        return line.spanCount() > 1 && line.spans[0].box.height() > line.spans[1].box.height() + kSlightOverlap;
+    };
+    if (isTallMarker(upper) &&
+        std::ranges::any_of(lower.spans, [&](const TextSpan& below) { return reaches(upper.spans.first(), below); }))
+        return true;
+    if (isTallMarker(lower) &&
+        std::ranges::any_of(upper.spans, [&](const TextSpan& above) { return reaches(above, lower.spans.first()); }))
+        return true;
+
+    const SpansByPlace below(lower);
+    std::size_t budget = kPairsPerSpan * static_cast<std::size_t>(upper.spanCount() + lower.spanCount()) + kLeastPairs;
     for (const TextSpan& above : upper.spans) {
-        for (const TextSpan& below : lower.spans) {
-            const bool opens = isTallMarker(upper, above) || isTallMarker(lower, below);
-            if ((opens || (above.box.left < below.box.right && below.box.left < above.box.right)) &&
-                above.box.bottom - below.box.top > kSlightOverlap)
-                return true;
-        }
+        const std::optional<bool> meets = below.anyBeside(above.box.left, above.box.right, budget,
+                                                          [&](const TextSpan& span) { return reaches(above, span); });
+        if (meets.value_or(true))
+            return true;
     }
     return false;
 }
@@ -174,6 +247,10 @@ void separateOverlappingLines(QList<TextLine>& lines) {
             }
         }
     }
+}
+
+std::size_t collisionStepsForTest() {
+    return stepsTaken;
 }
 
 }  // namespace lumvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <cstddef>
 
 #include "page/text_line.h"
 
@@ -12,5 +13,8 @@ void splitLinesAtBaselineJumps(QList<TextLine>& lines);
 /// Parts lines whose boxes overlap: a slight overlap is shared out between the two boxes, a larger one splits the lines
 /// at the spans that collide. A line that lies inside another is left alone.
 void separateOverlappingLines(QList<TextLine>& lines);
+
+/// How many steps the searches for colliding spans have taken in this thread, for tests that count work.
+std::size_t collisionStepsForTest();
 
 }  // namespace lumvex

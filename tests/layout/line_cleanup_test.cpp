@@ -184,5 +184,36 @@ TEST(LineSplitting, SharesOutASlightOverlapAndCutsAtALargeOne) {
     EXPECT_THAT(textsOf(item), ElementsAre("\u2022", "next", "item"));
 }
 
+TEST(LineSplitting, WeighsTheSpansOfTwoLongLinesInAboutNLogNSteps) {
+    // Two lines of 2,000 spans whose boxes overlap by 10 px, the spans of one between those of the other: no span
+    // comes down into another, so both stay whole. Comparing every pair took 4,000,000 steps.
+    QList<TextSpan> upper;
+    QList<TextSpan> lower;
+    for (int k = 0; k < 2000; ++k) {
+        upper.append(spanOf("a", {20 * k, 100, 20 * k + 10, 130}));
+        lower.append(spanOf("b", {20 * k + 10, 120, 20 * k + 20, 150}));
+    }
+    QList<TextLine> apart{lineOf(upper), lineOf(lower)};
+    const std::size_t start = collisionStepsForTest();
+    separateOverlappingLines(apart);
+    EXPECT_EQ(apart.size(), 2);
+    EXPECT_LT(collisionStepsForTest() - start, 200'000u);
+
+    // Spans drawn over one another, 2,000 on 2,000, beyond what the search weighs: the lines go to be cut where they
+    // collide, as any two that overlap this far would, rather than have their boxes drawn apart.
+    QList<TextSpan> drawnOver;
+    QList<TextSpan> drawnUnder;
+    for (int k = 0; k < 2000; ++k) {
+        drawnOver.append(spanOf("a", {0, 100, 10, 121}));
+        drawnUnder.append(spanOf("b", {0, 120, 10, 150}));
+    }
+    drawnOver.append(spanOf("Tall", {5000, 100, 5010, 160}));
+    QList<TextLine> stacked{lineOf(drawnOver), lineOf(drawnUnder)};
+    const std::size_t before = collisionStepsForTest();
+    separateOverlappingLines(stacked);
+    EXPECT_EQ(stacked[0].box.bottom, 160);
+    EXPECT_LT(collisionStepsForTest() - before, 200'000u);
+}
+
 }  // namespace
 }  // namespace lumvex::test
