@@ -39,6 +39,10 @@ std::string whiteSpaceDeclaration(const QString& text, bool follows) {
     return (follows && opensWithSpace) || text.contains(spacedWords) ? "white-space:pre;" : "";
 }
 
+std::string minWidthDeclaration(double width, double fontSize) {
+    return "display:inline-block;min-width:" + toEms(width, fontSize) + ';';
+}
+
 std::string toCssColor(std::uint32_t argb) {
     return '#' + formatHex(argbToHex(argb).value, 6);
 }

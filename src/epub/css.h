@@ -36,6 +36,11 @@ std::string letterSpacingDeclaration(double width, const QString& text, const CF
 /// their words.
 std::string whiteSpaceDeclaration(const QString& text, bool follows);
 
+/// "display:inline-block;min-width:…;" for a run whose box takes at least `width` points in its font of `fontSize`, so
+/// that a narrower face of the reader does not draw the text after it away from where it stood; a wider face still
+/// pushes that text on rather than over it.
+std::string minWidthDeclaration(double width, double fontSize);
+
 /// "#RRGGBB" for 0xAARRGGBB.
 std::string toCssColor(std::uint32_t argb);
 

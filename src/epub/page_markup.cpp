@@ -36,12 +36,11 @@ std::string runStyle(const CEpubTextAttrInfo& font, const BookRun& run, float ra
         return style;
     if (raise != 0)
         style += "vertical-align:" + toEms(raise, font.size) + ';';
-    // Lengths of a span count in the ems of its own font. A run at least as wide as it was keeps the next one from
-    // drifting left when the reader's font is narrower; a wider font still pushes it on rather than over it.
+    // Lengths of a span count in the ems of its own font.
     if (run.gap > 0 && !run.spaced)
         style += "padding-left:" + toEms(run.gap, font.size) + ';';
     if (run.width > 0)
-        style += "display:inline-block;min-width:" + toEms(run.width, font.size) + ';';
+        style += minWidthDeclaration(run.width, font.size);
     return style + letterSpacingDeclaration(run.width, run.text, font) +
            whiteSpaceDeclaration(run.text, follows && run.gap <= 0);
 }
@@ -151,9 +150,8 @@ private:
                 return false;
             if (run.spaced)
                 addWordSpace(paragraph, *font, run.gap);
-            // A space of no size, since the reader's print of the page would hold a zero-width space as a character.
             if (run.wordEnds)
-                paragraph.add("span", {{"style", "font-size:0;"}}).addText(QStringLiteral(" "));
+                addWordEnd(paragraph);
             paragraph
                 .add("span",
                      {{"style", runStyle(*font, run, runs.front().baseline - run.baseline, &run != &runs.front())}})

@@ -97,7 +97,7 @@ std::string alignmentDeclarations(const CellAlignment& alignment) {
 std::string widthDeclaration(const RichRun& run, bool followed) {
     if (!followed || run.width <= 0 || run.font.size <= 0)
         return {};
-    return "display:inline-block;min-width:" + toEms(run.width, run.font.size) + ';';
+    return minWidthDeclaration(run.width, run.font.size);
 }
 
 /// A cell's runs stand on the baseline that its text had, `baseline` points below the cell's top, as the lines of a
@@ -114,9 +114,8 @@ void writeCellRuns(COgXmlElement& cell, const CSharedString& text, double baseli
         const auto firstLetter = std::find_if(run.text.begin(), run.text.end(), [](QChar c) { return !c.isSpace(); });
         const QString letters = run.text.mid(static_cast<int>(firstLetter - run.text.begin()));
         const QString shown = started ? run.text : letters;
-        // A space of no size, since the reader's print of the page would hold a zero-width space as a character.
         if (run.wordEnds && started)
-            paragraph.add("span", {{"style", "font-size:0;"}}).addText(QStringLiteral(" "));
+            addWordEnd(paragraph);
         // The blanks before a run's letters are one space of its face, outside the box that keeps the letters' width,
         // where the reader would drop them.
         const std::string width = widthDeclaration(run, &run != &text.runs.back());
@@ -147,6 +146,10 @@ void writeCell(COgXmlElement& row, const CEpubTableInfo& table, const tagCellRan
 }
 
 }  // namespace
+
+void addWordEnd(COgXmlElement& paragraph) {
+    paragraph.add("span", {{"style", "font-size:0;"}}).addText(QStringLiteral(" "));
+}
 
 void writeTable(COgXmlElement& parent, const CEpubTableInfo& table) {
     const std::vector<WrittenRow> rows = rowsWithCells(table);
