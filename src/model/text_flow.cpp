@@ -97,13 +97,13 @@ FlowGap gapBetween(const TextSpan& previous, const TextSpan& span, double dpi) {
     // The East Asian scripts set no space between words: a gap beside their characters places the text after it.
     const bool eastAsian = (!previous.text.isEmpty() && isEastAsianWide(previous.text.back().unicode())) ||
                            (!span.text.isEmpty() && isEastAsianWide(span.text.front().unicode()));
-    if (eastAsian && gap > kWordBreakEms * pixelsPerEm)
+    if (eastAsian && gap > kEastAsianBreakEms * pixelsPerEm)
         return FlowGap::Wide;
     const bool spaced = (!previous.text.isEmpty() && isSpaceAt(previous, static_cast<int>(previous.text.size()) - 1)) ||
                         (!span.text.isEmpty() && isSpaceAt(span, 0));
     if (spaced)
         return FlowGap::None;
-    if (gap > kWordBreakEms * pixelsPerEm)
+    if (!eastAsian && gap > kWordBreakEms * pixelsPerEm)
         return FlowGap::WordSpace;
     return endsWordBetween(previous, span, dpi) ? FlowGap::ScriptBreak : FlowGap::None;
 }

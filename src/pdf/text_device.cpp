@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/east_asian.h"
 #include "base/word_gaps.h"
 #include "pdf/device.h"
 #include "pdf/face_class.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Distances are in font sizes.
 constexpr float kLineBreakDistance = 0.9f;
-constexpr float kSpaceWidth = kWordBreakEms;
+constexpr float kSpaceWidth = 0.2f;  // the room of a space that the text gives a gap, before the glyph after it
 constexpr float kAlongBaselineCosine = 0.95f;
 constexpr float kBlockReachAbove = 1.5f;
 constexpr float kBlockReachBelow = 0.5f;
@@ -28,6 +29,15 @@ constexpr float kInklessSize = 0.001f;  // the engine gives a glyph without ink,
 
 constexpr int kFirstLigature = 0xFB00;
 constexpr std::array<std::string_view, 7> kLigatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
+
+/// True for a character of the East Asian scripts; one beyond the basic plane is judged by the unit that opens it.
+bool isEastAsianCharacter(int c) {
+    constexpr int kLastBasic = 0xFFFF;
+    constexpr int kLastCharacter = 0x10FFFF;
+    if (c <= 0 || c > kLastCharacter)
+        return false;
+    return isEastAsianWide(c > kLastBasic ? QChar::highSurrogate(static_cast<uint>(c)) : static_cast<char16_t>(c));
+}
 
 /// The room that a glyph, or one of the characters it stands for, takes.
 struct Place {
@@ -218,8 +228,8 @@ private:
                 return Place{fz_transform_rect({x0, metrics.descender, x1, metrics.ascender}, trm),
                              scaled(direction, x1 - x0)};
             };
-            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style,
-                     glyph.showsCharacter);
+            crossGap({trm.e, trm.f}, direction, placeBetween(-kSpaceWidth * metrics.em, 0), style, glyph.showsCharacter,
+                     item.ucs);
 
             const float advance = item.gid < 0 ? 0 : callPdf(context_, fz_advance_glyph, span.font, item.gid, 0);
             const Place place = placeBetween(0, advance);
@@ -237,7 +247,8 @@ private:
     /// Starts a line when the next glyph is far from where the pen has stopped, or adds a space when it stands apart
     /// from the last glyph that stands on the page. Before a glyph that shows no character, the space waits for the
     /// next character that the text takes: the glyph itself goes to the picture.
-    void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style, bool shown) {
+    void crossGap(fz_point origin, fz_point direction, const Place& space, const fz_text_style& style, bool shown,
+                  int next) {
         if (!pen_)
             return;
         // A raised or lowered figure is set smaller than its line, and a stacked pair steps back and down at once: the
@@ -251,7 +262,10 @@ private:
         const fz_point from = standingEnd_.value_or(*pen_);
         const fz_point gap = {origin.x - from.x, origin.y - from.y};
         const float distance = std::hypot(gap.x, gap.y);
-        if (distance > style.size * kSpaceWidth && lastChar_ != ' ' && !line_.spans.empty()) {
+        const bool eastAsian = isEastAsianCharacter(lastChar_) || isEastAsianCharacter(next);
+        const float least = eastAsian ? kEastAsianBreakEms : kWordBreakEms;
+        // The text never takes two spaces in a row: none before a space of the PDF's own.
+        if (distance > style.size * least && lastChar_ != ' ' && next != ' ' && !line_.spans.empty()) {
             // A step back is no gap: it sets an accent, or prints a letter again to embolden it.
             const fz_point along = fz_normalize_vector(direction);
             if (gap.x * along.x + gap.y * along.y <= kAlongBaselineCosine * distance)

@@ -30,14 +30,15 @@ TEST(FlowRows, JoinTheLinesOfAGridRowAndMeasureTheirGaps) {
 }
 
 TEST(FlowRows, TellWordSpacesFromWiderGapsInEmsOfTheTextAfterThem) {
-    // At 300 dpi an em of 10 points is 41.7 pixels: a word space is wider than 8.3 and at most 25.
+    // At 300 dpi an em of 10 points is 41.7 pixels: a word space is wider than 7.5 and at most 25, and beside an East
+    // Asian character a gap wider than 8.3 places the text after it.
     const struct {
         QString before, after;
         int gap;
         float afterSize;
         FlowGap kind;
     } cases[] = {
-        {"a", "b", 8, 10, FlowGap::None},        {"a", "b", 9, 10, FlowGap::WordSpace},
+        {"a", "b", 7, 10, FlowGap::None},        {"a", "b", 8, 10, FlowGap::WordSpace},
         {"a", "b", 25, 10, FlowGap::WordSpace},  {"a", "b", 26, 10, FlowGap::Wide},
         {"a ", "b", 20, 10, FlowGap::None},      {"a", " b", 20, 10, FlowGap::None},
         {"a", "\u00a0b", 20, 10, FlowGap::None}, {"a", "b", 45, 20, FlowGap::WordSpace},

@@ -43,8 +43,10 @@ TEST(TextDevice, GroupsGlyphsIntoSpansLinesAndBlocks) {
         const char* outline;
         size_t styles = 1;
     } cases[] = {
-        {"[(a) -190 (b) -210 (c) -890 (d)] TJ", "ab c d"},
+        // A Times space that a justified line shrinks is 0.19 em.
+        {"[(a) -170 (b) -190 (c) -890 (d)] TJ", "ab c d"},
         {"[(a ) -500 (b)] TJ", "a b"},
+        {"[(a) -500 ( b)] TJ", "a b"},
         {"[(a) 500 (b)] TJ", "ab"},
         {"[(a) -910 (b)] TJ", "a#b"},
         {"(a) Tj 4 Ts (b) Tj", "ab"},
