@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "base/job_state.h"
+#include "layout/box_tree.h"
 
 namespace lumvex {
 namespace {
@@ -219,6 +221,14 @@ void cutCollidingLines(QList<TextLine>& lines, int a, int b) {
     splitLineAtSpans(lines, b, lowerCuts);
 }
 
+/// Where a line's box may come to stand while lines are settled: its own box and those of its spans.
+PixelBox reachOf(const TextLine& line) {
+    PixelBox reach = line.box.normalized();
+    for (const TextSpan& span : line.spans)
+        reach = reach.united(span.box.normalized());
+    return reach;
+}
+
 }  // namespace
 
 void splitLinesAtBaselineJumps(QList<TextLine>& lines) {
@@ -228,8 +238,21 @@ void splitLinesAtBaselineJumps(QList<TextLine>& lines) {
 
 void separateOverlappingLines(QList<TextLine>& lines) {
     const int count = lines.size();
+    // Settling two lines moves their boxes only within where the lines and their spans stood, except where a taller
+    // upper line reaches below the lower one, whose top then passes its bottom: the tree follows such a box. So each
+    // pair is settled in the order of the lines, as every pair would be, but only where the two can still overlap.
+    std::vector<PixelBox> reaches;
+    reaches.reserve(static_cast<std::size_t>(count));
+    for (const TextLine& line : std::as_const(lines))
+        reaches.push_back(reachOf(line));
+    BoxTree tree(reaches);
+    const auto follow = [&](int index) { tree.widen(index, lines[index].box); };
     for (int i = 0; i < count && !isCancelled(); ++i) {
-        for (int k = i + 1; k < count; ++k) {
+        PixelBox reach = tree.box(i);
+        std::vector<int> near = tree.meeting(reach, i);
+        for (std::size_t n = 0; n < near.size(); ++n) {
+            const int k = near[n];
+            ++stepsTaken;
             PixelBox& first = lines[i].box;
             PixelBox& second = lines[k].box;
             if (!first.overlaps(second) || first.contains(second) || second.contains(first))
@@ -244,6 +267,13 @@ void separateOverlappingLines(QList<TextLine>& lines) {
                 lower.top = upper.bottom;
             } else {
                 cutCollidingLines(lines, i, k);
+            }
+            follow(i);
+            follow(k);
+            if (tree.box(i) != reach) {
+                reach = tree.box(i);
+                near.resize(n + 1);
+                std::ranges::copy(tree.meeting(reach, k), std::back_inserter(near));
             }
         }
     }
