@@ -98,6 +98,24 @@ TEST(PageLayout, ALineFloatsWhenItCannotShareTheRowBesideIt) {
     }
 }
 
+TEST(PageLayout, LooksForClashingLinesInAboutNLogNSteps) {
+    // 20 rows of 500 words, each a line of its own: every word shares its row with the 499 others and clashes with
+    // none, which took 100 million comparisons over two passes. A lowered word among them still clashes and floats.
+    QList<TextLine> lines;
+    for (int row = 0; row < 20; ++row) {
+        for (int k = 0; k < 500; ++k)
+            lines.append(lineOf("a", {8 * k + 1, 17 * row, 8 * k + 3, 17 * row + 12}));
+    }
+    lines.append(lineOf("low", {4004, 4, 4010, 16}));
+    QList<ImageRegion> frames;
+    const std::size_t start = lineGroupStepsForTest();
+    groupLinesIntoFrames(lines, frames);
+    EXPECT_LT(lineGroupStepsForTest() - start, 200'000u);
+    EXPECT_EQ(lines.size(), 10'000);
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_THAT(textsOf(frames[0].lines), ElementsAre("low"));
+}
+
 TEST(PageLayout, ColumnsThatAreOutOfStepGetAFrameEach) {
     QList<TextLine> lines;
     for (int column = 0; column < 3; ++column) {
