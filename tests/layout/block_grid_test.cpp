@@ -45,6 +45,21 @@ TEST(BlockGrid, AnEmptyBlockIsOneCell) {
     EXPECT_THAT(buildGrid({10, 0, 10, 300}, {}).cells, IsEmpty());
 }
 
+TEST(BlockGrid, ChoosesAndPlacesItsLinesInAboutNLogNSteps) {
+    // 10,000 lines one below the other: weighing each against those chosen before it, and looking for each grid
+    // cell's line among all, took 100 million steps, and trimming the boxes 50 million more. A line over another one is
+    // still left out.
+    QList<TextLine> lines;
+    for (int k = 0; k < 10'000; ++k)
+        lines.append(lineOf("a", {10, 10 * k, 200, 10 * k + 8}));
+    lines.append(lineOf("over", {50, 5, 100, 15}));
+    const std::size_t start = gridContentStepsForTest();
+    const CellGrid grid = buildGrid({0, 0, 300, 100'010}, lines);
+    EXPECT_LT(gridContentStepsForTest() - start, 2'000'000u);
+    EXPECT_THAT(textsOf(unplacedLines(lines, grid)), ElementsAre("over"));
+    EXPECT_EQ(std::ranges::count_if(grid.cells, [](const GridCell& cell) { return cell.hasLine(); }), 10'000);
+}
+
 TEST(BlockGrid, CutsAboveEachRowAndLeftOfEachColumn) {
     const CellGrid grid = buildGrid(
         kBlock,
