@@ -4,6 +4,7 @@
 
 #include "layout/block_grid.h"
 #include "layout/box_trimming.h"
+#include "layout/xy_cut.h"
 #include "support/files.h"
 #include "support/page_records.h"
 
@@ -58,6 +59,23 @@ TEST(BlockGrid, ChoosesAndPlacesItsLinesInAboutNLogNSteps) {
     EXPECT_LT(gridContentStepsForTest() - start, 2'000'000u);
     EXPECT_THAT(textsOf(unplacedLines(lines, grid)), ElementsAre("over"));
     EXPECT_EQ(std::ranges::count_if(grid.cells, [](const GridCell& cell) { return cell.hasLine(); }), 10'000);
+}
+
+TEST(BlockGrid, CutsRowsOfWordsUnderKnownColumnsInAboutNLogNSteps) {
+    // 20 rows of 500 words: once the first row has set its columns, every later row is cut one word at a time, and
+    // sorting what was left of the row at each cut took 20 million steps. Each word still gets a box of its own.
+    Boxes words;
+    for (int row = 0; row < 20; ++row) {
+        for (int k = 0; k < 500; ++k)
+            words.push_back({8 * k, 17 * row, 8 * k + 2, 17 * row + 4});
+    }
+    Boundaries known;
+    const std::size_t start = xyCutStepsForTest();
+    const Boxes boxes = xyCutBestOrder(words, known, {0, 0, 4000, 340});
+    EXPECT_LT(xyCutStepsForTest() - start, 500'000u);
+    EXPECT_EQ(boxes.size(), 10'000u);
+    EXPECT_EQ(known.columns.size(), 500);
+    EXPECT_EQ(known.rows.size(), 20);
 }
 
 TEST(BlockGrid, CutsAboveEachRowAndLeftOfEachColumn) {
