@@ -1,6 +1,7 @@
 #include "layout/line_splitting.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <iterator>
@@ -73,12 +74,30 @@ Cuts findBaselineJumps(const TextLine& line) {
     return cuts;
 }
 
-/// The last of the line's leading spans that start at or left of `x`, or -1.
-int spanIndexAtX(const TextLine& line, int x) {
-    const auto beyond =
-        std::find_if(line.spans.begin(), line.spans.end(), [&](const TextSpan& span) { return span.box.left > x; });
-    return static_cast<int>(beyond - line.spans.begin()) - 1;
-}
+thread_local std::size_t stepsTaken = 0;
+
+/// Where the spans of a line lie along it, as the furthest start of each span and those before it, which never falls,
+/// so that the leading spans that start at or left of a place are found by a binary search.
+class LeadingSpans {
+public:
+    explicit LeadingSpans(const TextLine& line) {
+        int furthest = INT_MIN;
+        for (const TextSpan& span : line.spans) {
+            furthest = std::max(furthest, span.box.left);
+            furthestStarts_.push_back(furthest);
+        }
+    }
+
+    /// The last of the line's leading spans that start at or left of `x`, or -1: before the first span that starts
+    /// right of it, which is where the furthest start first passes `x`.
+    int lastAt(int x) const {
+        stepsTaken += std::bit_width(furthestStarts_.size());
+        return static_cast<int>(std::ranges::upper_bound(furthestStarts_, x) - furthestStarts_.begin()) - 1;
+    }
+
+private:
+    std::vector<int> furthestStarts_;
+};
 
 /// How far two lines have come at one place, as indexes of their spans.
 struct SpanPair {
@@ -88,19 +107,19 @@ struct SpanPair {
 
 /// The pairs at the right edge of each span of either line, by that edge.
 std::map<int, SpanPair> pairSpans(const TextLine& upper, const TextLine& lower) {
+    const LeadingSpans upperStarts(upper);
+    const LeadingSpans lowerStarts(lower);
     std::map<int, SpanPair> pairs;
     for (int i = 0; i < upper.spanCount(); ++i) {
         const int x = upper.spans[i].box.right;
-        pairs.emplace(x, SpanPair{.upper = i, .lower = spanIndexAtX(lower, x)});
+        pairs.emplace(x, SpanPair{.upper = i, .lower = lowerStarts.lastAt(x)});
     }
     for (int i = 0; i < lower.spanCount(); ++i) {
         const int x = lower.spans[i].box.right;
-        pairs.emplace(x, SpanPair{.upper = spanIndexAtX(upper, x), .lower = i});
+        pairs.emplace(x, SpanPair{.upper = upperStarts.lastAt(x), .lower = i});
     }
     return pairs;
 }
-
-thread_local std::size_t stepsTaken = 0;
 
 /// Pairs of spans side by side that one search may weigh, per span of the two lines, before it gives up and the lines
 /// are cut as any two that overlap this far. The spans of a line stand one after the other, so that each meets about

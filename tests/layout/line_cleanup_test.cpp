@@ -234,5 +234,21 @@ TEST(LineSplitting, SettlesLinesThatLieApartInAboutNLogNSteps) {
     EXPECT_EQ(lines[10'001].box, (PixelBox{5000, 128, 5100, 160}));
 }
 
+TEST(LineSplitting, CutsTwoLongCollidingLinesInAboutNLogNSteps) {
+    // Two lines of 2,000 spans, each span over one of the other line: looking up each span's place in the other line
+    // from its start took 4 million steps. Both lines are still cut at every span.
+    QList<TextSpan> upper;
+    QList<TextSpan> lower;
+    for (int k = 0; k < 2000; ++k) {
+        upper.append(spanOf("a", {20 * k, 100, 20 * k + 15, 130}));
+        lower.append(spanOf("b", {20 * k, 115, 20 * k + 15, 145}));
+    }
+    QList<TextLine> lines{lineOf(upper), lineOf(lower)};
+    const std::size_t start = collisionStepsForTest();
+    separateOverlappingLines(lines);
+    EXPECT_LT(collisionStepsForTest() - start, 200'000u);
+    EXPECT_EQ(lines.size(), 4000);
+}
+
 }  // namespace
 }  // namespace lumvex::test
