@@ -110,7 +110,7 @@ private:
         endParagraph(frame, std::move(paragraph), placement.paragraph);
     }
 
-    Column* columnFor(int left, int row) { return columnReaching(columns_, left, row); }
+    Column* columnFor(int left, int row) { return columns_.reaching(left, row); }
 
     /// A text box from the part's start to the right edge of the frame, its top where the part's is. Boxes stand on
     /// whole points, and the box's text makes up the difference.
@@ -124,7 +124,7 @@ private:
         frame.setType(CFrameKind::TextBox);
         frame.box = {frame_.box.left + boxLeft, frame_.box.top + boxTop,
                      std::max(frame_.box.right, frame_.box.left + boxLeft), frame_.box.top + boxTop};
-        return columns_.emplace_back(
+        return columns_.add(
             Column{&frame, left, static_cast<float>(boxLeft), -1, stackFrom(static_cast<float>(boxTop))});
     }
 
@@ -137,7 +137,7 @@ private:
     CEpubPageInfo& page_;
     CEpubFrameInfo& frame_;
     ParagraphStack stack_;
-    std::vector<Column> columns_;
+    ColumnBoxes<Column> columns_;
 };
 
 }  // namespace

@@ -345,7 +345,7 @@ FlowRow ParagraphBuilder::rowOf(std::span<const FlowRun> part) {
 }
 
 ParagraphBuilder::ColumnBox* ParagraphBuilder::columnFor(int left, int row) {
-    return columnReaching(columns_, left, row);
+    return columns_.reaching(left, row);
 }
 
 ParagraphBuilder::ColumnBox& ParagraphBuilder::openColumn(int left, int top) {
@@ -356,7 +356,7 @@ ParagraphBuilder::ColumnBox& ParagraphBuilder::openColumn(int left, int top) {
     const int boxLeft = frame_.box.left + wholeTwipsOf(left);
     frame.box = {boxLeft, frame_.box.top + top, std::max(frame_.box.right, boxLeft + kTwipsPerInch),
                  frame_.box.top + top};
-    return columns_.emplace_back(
+    return columns_.add(
         ColumnBox{&frame, left, -1, ParagraphStack(static_cast<float>(top), rules_.minHeight, rules_.lineStep)});
 }
 

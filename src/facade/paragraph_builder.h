@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "model/column_gutters.h"
 #include "model/document_base.h"
 #include "model/text_flow.h"
 
@@ -74,7 +75,7 @@ private:
     CFrameInfo& frame_;
     ParagraphRules rules_;
     ParagraphStack stack_;
-    std::vector<ColumnBox> columns_;
+    ColumnBoxes<ColumnBox> columns_;
 };
 
 }  // namespace lumvex

@@ -6,11 +6,26 @@
 #include <vector>
 
 #include "base/job_state.h"
+#include "layout/box_tree.h"
 #include "layout/box_trimming.h"
 #include "layout/xy_cut.h"
 
 namespace lumvex {
 namespace {
+
+thread_local std::size_t contentSteps = 0;
+
+/// Counts the steps that the trees take while it lives towards those of choosing and attaching content.
+class ContentSteps {
+public:
+    ContentSteps() : start_(boxTreeStepsForTest()) {}
+    ~ContentSteps() { contentSteps += boxTreeStepsForTest() - start_; }
+    ContentSteps(const ContentSteps&) = delete;
+    ContentSteps& operator=(const ContentSteps&) = delete;
+
+private:
+    std::size_t start_;
+};
 
 constexpr Argb kNoFill = 0;
 constexpr Argb kOpaqueWhite = 0xFFFFFFFF;  // the fill of a cell that no box shades
@@ -19,19 +34,53 @@ constexpr Argb kOpaqueWhite = 0xFFFFFFFF;  // the fill of a cell that no box sha
 struct Selection {
     Boxes boxes;
     std::vector<int> indexes;
-
-    bool any(auto predicate) const { return std::ranges::any_of(boxes, predicate); }
 };
 
+/// The items of the caller's list by where they lie, and which of them a grid takes, so that the ones that meet a box
+/// are weighed without passing the others.
+struct Chosen {
+    explicit Chosen(const Boxes& boxes) : tree(boxes), taken(boxes.size(), false) {}
+
+    /// Whether `holds` is true of a chosen item that meets `box`.
+    bool any(const PixelBox& box, auto holds) const {
+        return tree.anyMeeting(box, [&](int i) { return taken[i] && holds(tree.box(i)); });
+    }
+    /// The chosen items that meet `box`, in the order of the list.
+    std::vector<int> meeting(const PixelBox& box) const {
+        std::vector<int> found = tree.meeting(box);
+        std::erase_if(found, [&](int i) { return !taken[i]; });
+        return found;
+    }
+
+    BoxTree tree;
+    std::vector<bool> taken;
+};
+
+template <typename Item>
+Boxes normalizedBoxes(const QList<Item>& items) {
+    Boxes boxes;
+    boxes.reserve(items.size());
+    for (const Item& item : items)
+        boxes.push_back(item.box.normalized());
+    return boxes;
+}
+
 struct SelectedContent {
+    template <typename Line, typename Cell>
+    SelectedContent(const QList<Line>& allLines, const QList<Cell>& allCells)
+        : chosenLines(normalizedBoxes(allLines)), chosenCells(normalizedBoxes(allCells)) {}
+
     Selection lines;
     Selection cells;
+    Chosen chosenLines;
+    Chosen chosenCells;
 };
 
 /// Selects the items within `block` for which `conflicts` does not hold, trying those for which `goesFirst` holds
-/// before the others. The selection keeps the order of `items`.
+/// before the others, and marks them in `chosen`. The selection keeps the order of `items`.
 template <typename Item>
-void select(const QList<Item>& items, const PixelBox& block, Selection& selection, auto conflicts, auto goesFirst) {
+void select(const QList<Item>& items, const PixelBox& block, Selection& selection, Chosen& chosen, auto conflicts,
+            auto goesFirst) {
     std::vector<int> order(items.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_partition(order, [&](int i) { return goesFirst(items[i]); });
@@ -40,15 +89,15 @@ void select(const QList<Item>& items, const PixelBox& block, Selection& selectio
             break;
         const PixelBox box = items[i].box.normalized();
         if (!box.isEmpty() && block.contains(box) && !conflicts(box)) {
-            selection.boxes.push_back(box);
             selection.indexes.push_back(i);
+            chosen.taken[i] = true;
         }
     }
 
-    std::vector<int> chosen = std::move(selection.indexes);
-    std::ranges::sort(chosen);
+    std::vector<int> picked = std::move(selection.indexes);
+    std::ranges::sort(picked);
     selection = {};
-    for (const int i : chosen) {
+    for (const int i : picked) {
         selection.boxes.push_back(items[i].box.normalized());
         selection.indexes.push_back(i);
     }
@@ -60,32 +109,35 @@ bool isShaded(const TableCell& cell) {
     return cell.fillColor != kNoFill && cell.fillColor != kOpaqueWhite;
 }
 
+// What a line or a cell conflicts with, it meets, edges included, so only the chosen items that meet it are weighed.
 SelectedContent selectGridContent(const PixelBox& block, const QList<TextLine>& lines, const QList<TableCell>& cells) {
-    SelectedContent content;
+    const ContentSteps counted;
+    SelectedContent content(lines, cells);
     select(
-        lines, block, content.lines,
+        lines, block, content.lines, content.chosenLines,
         [&](const PixelBox& line) {
-            return content.lines.any([&](const PixelBox& other) { return other.overlaps(line); });
+            return content.chosenLines.any(line, [&](const PixelBox& other) { return other.overlaps(line); });
         },
         [](const TextLine&) { return false; });
     select(
-        cells, block, content.cells,
+        cells, block, content.cells, content.chosenCells,
         [&](const PixelBox& cell) {
             const auto sticksOut = [&](const PixelBox& other) { return cell.overlaps(other) && !cell.contains(other); };
             const auto breaksNesting = [&](const PixelBox& other) { return sticksOut(other) && !other.contains(cell); };
             const auto crossesLine = [&](const PixelBox& line) { return line.contains(cell) || sticksOut(line); };
-            return content.lines.any(crossesLine) ||
-                   content.cells.any([&](const PixelBox& other) { return other == cell || breaksNesting(other); });
+            return content.chosenLines.any(cell, crossesLine) ||
+                   content.chosenCells.any(
+                       cell, [&](const PixelBox& other) { return other == cell || breaksNesting(other); });
         },
         isShaded);
     return content;
 }
 
-/// The innermost of the `cells` around `box`, or -1.
-int findContainingCell(const PixelBox& box, const Boxes& cells) {
+/// The innermost of the chosen cells around `box`, as an index of the caller's list, or -1.
+int findContainingCell(const PixelBox& box, const Chosen& cells) {
     int found = -1;
-    for (int i = 0; i < std::ssize(cells); ++i) {
-        if (cells[i].contains(box) && (found < 0 || cells[found].contains(cells[i])))
+    for (const int i : cells.meeting(box)) {
+        if (cells.tree.box(i).contains(box) && (found < 0 || cells.tree.box(found).contains(cells.tree.box(i))))
             found = i;
     }
     return found;
@@ -107,14 +159,16 @@ GridCell placeOnGrid(const PixelBox& box, const Boundaries& known) {
 
 /// Gives `cell` the line and the ruled cell of `box`, the box it was placed from.
 void attachContent(GridCell& cell, const PixelBox& box, const SelectedContent& content) {
-    const Boxes& lines = content.lines.boxes;
-    if (const auto line = std::ranges::find_if(lines, [&](const PixelBox& l) { return box.contains(l); });
-        line != lines.end())
-        cell.lineIndex = content.lines.indexes[line - lines.begin()];
+    const ContentSteps counted;
+    const std::vector<int> near = content.chosenLines.meeting(box);
+    if (const auto line =
+            std::ranges::find_if(near, [&](int i) { return box.contains(content.chosenLines.tree.box(i)); });
+        line != near.end())
+        cell.lineIndex = *line;
 
-    if (const int found = findContainingCell(box, content.cells.boxes); found >= 0) {
-        const PixelBox& ruled = content.cells.boxes[found];
-        cell.tableCellIndex = content.cells.indexes[found];
+    if (const int found = findContainingCell(box, content.chosenCells); found >= 0) {
+        const PixelBox& ruled = content.chosenCells.tree.box(found);
+        cell.tableCellIndex = found;
         cell.edgeMatch = {.left = box.left == ruled.left,
                           .top = box.top == ruled.top,
                           .right = box.right == ruled.right,
@@ -188,7 +242,10 @@ CellGrid buildGrid(const PixelBox& block, const QList<TextLine>& lines, const QL
         known.addRectEdges(cell);
     const Boxes cutBoxes = xyCutBestOrder(content.lines.boxes, known, block);
     known.addRectEdges(block);
-    Boxes boxes = trimCellBoxes(cutBoxes, content.lines.boxes, content.cells.boxes, known);
+    Boxes boxes = [&] {
+        const ContentSteps counted;
+        return trimCellBoxes(cutBoxes, content.lines.boxes, content.cells.boxes, known);
+    }();
     if (boxes.empty())
         boxes.push_back(block);
 
@@ -202,6 +259,10 @@ CellGrid buildGrid(const PixelBox& block, const QList<TextLine>& lines, const QL
     fillUncoveredAreas(grid, known);
     std::sort(grid.cells.begin(), grid.cells.end(), gridCellLessThan);
     return grid;
+}
+
+std::size_t gridContentStepsForTest() {
+    return contentSteps;
 }
 
 QList<TextLine> unplacedLines(const QList<TextLine>& lines, const CellGrid& grid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <cstddef>
 
 #include "page/cell_grid.h"
 #include "page/table_cell.h"
@@ -17,6 +18,10 @@ namespace lumvex {
 CellGrid buildGrid(const PixelBox& block, const QList<TextLine>& lines, const QList<TableCell>& cells = {});
 
 /// Those of `lines` that no cell of their `grid` holds.
+/// How many steps the grids of this thread have taken to choose their lines and cells, to trim the boxes of the cut
+/// around the cells and to find what each grid cell holds, for tests that count work.
+std::size_t gridContentStepsForTest();
+
 QList<TextLine> unplacedLines(const QList<TextLine>& lines, const CellGrid& grid);
 
 }  // namespace lumvex

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/job_state.h"
+#include "layout/box_tree.h"
 
 namespace lumvex {
 namespace {
@@ -24,9 +25,14 @@ std::array<PixelBox, 4> partsAround(const PixelBox& box, const PixelBox& overlap
 }
 
 /// The box that `line` keeps of its cut box among the ruled cells; nothing when one of them holds the line.
-std::optional<PixelBox> trimAgainstCells(const PixelBox& line, const PixelBox& cutBox, const Boxes& cells) {
-    Boxes obstacles = cells;
-    std::erase_if(obstacles, [&](const PixelBox& cell) { return !cell.overlaps(cutBox); });
+std::optional<PixelBox> trimAgainstCells(const PixelBox& line, const PixelBox& cutBox, const Boxes& cells,
+                                         const BoxTree& cellTree) {
+    // A cell that overlaps the cut box meets it, so only those that meet it are weighed, in the order of the cells.
+    Boxes obstacles;
+    for (const int i : cellTree.meeting(cutBox)) {
+        if (cells[i].overlaps(cutBox))
+            obstacles.push_back(cells[i]);
+    }
     // Cells that reach in from outside go before those that lie inside.
     std::ranges::stable_partition(obstacles, [&](const PixelBox& cell) { return !cutBox.contains(cell); });
 
@@ -130,11 +136,15 @@ Boxes trimCellBoxes(const Boxes& cutBoxes, const Boxes& lines, const Boxes& cell
         known.addRectEdges(box);
     };
 
+    // A line inside a box meets it, so only the lines that meet a cut box are weighed, in the order of the lines.
+    const BoxTree lineTree(lines);
+    const BoxTree cellTree(cells);
     for (const PixelBox& cutBox : cutBoxes) {
-        const auto line = std::ranges::find_if(lines, [&](const PixelBox& box) { return cutBox.contains(box); });
-        if (line == lines.end() || isCancelled())
+        const std::vector<int> near = lineTree.meeting(cutBox);
+        const auto line = std::ranges::find_if(near, [&](int i) { return cutBox.contains(lines[i]); });
+        if (line == near.end() || isCancelled())
             break;
-        if (const auto trimmed = trimAgainstCells(*line, cutBox, cells))
+        if (const auto trimmed = trimAgainstCells(lines[*line], cutBox, cells, cellTree))
             keep(*trimmed);
     }
     for (const PixelBox& cell : cells) {

@@ -1,7 +1,12 @@
 #include "layout/line_frames.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "base/job_state.h"
@@ -42,16 +47,107 @@ bool clashesOrAligns(PixelBox& current, PixelBox& kept) {
     return false;
 }
 
+thread_local std::size_t steps = 0;
+
+/// The lines kept so far, by the stretch of the page's height that their boxes take, so that a line meets only the kept
+/// ones whose stretch meets its own. Boxes of one stretch do the same against any line: where that is nothing, they are
+/// passed over together.
+class KeptLines {
+public:
+    /// Whether `box` clashes with a kept line, tried in the order in which they were kept, as every kept line would
+    /// be. Lines that it aligns, and `box` itself, are refiled by their new stretch.
+    bool clashes(PixelBox& box) {
+        for (int after = -1;;) {
+            const int next = nextActing(box, after);
+            if (next < 0)
+                return false;
+            ++steps;
+            PixelBox& other = *kept_[next];
+            const PixelBox before = other;
+            if (clashesOrAligns(box, other))
+                return true;
+            if (other != before) {
+                stretches_[classOf(before)][keyOf(before)].erase(next);
+                file(next);
+            }
+            after = next;
+        }
+    }
+
+    void keep(PixelBox& box) {
+        kept_.push_back(&box);
+        file(static_cast<int>(kept_.size()) - 1);
+    }
+
+private:
+    /// A stretch: the lower and upper of top and bottom first, then the two as they are.
+    using Key = std::array<int, 4>;
+    using Stretches = std::map<Key, std::set<int>>;
+    static constexpr int kClasses = 33;  ///< of heights, each twice the one before
+
+    static Key keyOf(const PixelBox& box) {
+        return {std::min(box.top, box.bottom), std::max(box.top, box.bottom), box.top, box.bottom};
+    }
+    static int classOf(const PixelBox& box) {
+        return std::bit_width(static_cast<unsigned>(std::abs(box.bottom - box.top)));
+    }
+
+    void file(int index) {
+        const PixelBox& box = *kept_[index];
+        const int heightClass = classOf(box);
+        stretches_[heightClass][keyOf(box)].insert(index);
+        if (std::ranges::find(classes_, heightClass) == classes_.end())
+            classes_.push_back(heightClass);
+    }
+
+    /// The first kept line after `after` that clashes with `box` or aligns with it, or -1. Lines of a stretch that
+    /// `box` does not meet, or that it meets without either, are passed over.
+    int nextActing(const PixelBox& box, int after) {
+        const int low = std::min(box.top, box.bottom);
+        const int high = std::max(box.top, box.bottom);
+        int next = -1;
+        for (const int heightClass : classes_) {
+            // A stretch of this class that meets the box starts at most its greatest height above it.
+            const long long tallest = (2LL << heightClass) - 1;
+            const Stretches& stretches = stretches_[heightClass];
+            const auto from = stretches.lower_bound(
+                {static_cast<int>(std::max<long long>(low - tallest, INT_MIN)), INT_MIN, INT_MIN, INT_MIN});
+            for (auto stretch = from; stretch != stretches.end() && stretch->first[0] <= high; ++stretch) {
+                ++steps;
+                const auto& [key, members] = *stretch;
+                if (key[1] < low || members.empty() || !acts(box, key))
+                    continue;
+                const auto first = members.upper_bound(after);
+                if (first != members.end() && (next < 0 || *first < next))
+                    next = *first;
+            }
+        }
+        return next;
+    }
+
+    /// Whether a kept line of stretch `key` clashes with `box` or aligns with it.
+    static bool acts(const PixelBox& box, const Key& key) {
+        PixelBox current = box;
+        PixelBox other{box.left, key[2], box.right, key[3]};
+        const PixelBox kept = other;
+        return clashesOrAligns(current, other) || current != box || other != kept;
+    }
+
+    std::vector<PixelBox*> kept_;
+    std::array<Stretches, kClasses> stretches_;
+    std::vector<int> classes_;  ///< that hold stretches
+};
+
 /// The ascending indexes of the lines that clash with a line before them, not counting those that clash themselves.
 std::vector<int> findLineGroup(QList<TextLine>& lines) {
     std::vector<int> found;
-    std::vector<PixelBox*> kept;
+    KeptLines kept;
     for (int i = 0; i < lines.size() && !isCancelled(); ++i) {
         PixelBox& box = lines[i].box;
-        if (std::ranges::any_of(kept, [&](PixelBox* other) { return clashesOrAligns(box, *other); }))
+        if (kept.clashes(box))
             found.push_back(i);
         else
-            kept.push_back(&box);
+            kept.keep(box);
     }
     return found;
 }
@@ -64,7 +160,16 @@ QList<TextLine> takeClashingLines(QList<TextLine>& lines) {
         const std::vector<int> found = findLineGroup(lines);
         if (found.empty())
             break;
-        std::for_each(found.rbegin(), found.rend(), [&](int index) { group.append(lines.takeAt(index)); });
+        std::for_each(found.rbegin(), found.rend(), [&](int index) { group.append(lines[index]); });
+        std::vector<bool> taken(static_cast<std::size_t>(lines.size()), false);
+        for (const int index : found)
+            taken[index] = true;
+        int kept = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!taken[i])
+                lines.swapItemsAt(kept++, i);
+        }
+        lines.erase(lines.begin() + kept, lines.end());
     }
     return group;
 }
@@ -84,6 +189,10 @@ void groupLinesIntoFrames(QList<TextLine>& lines, QList<ImageRegion>& regions) {
         regions.insert(place, makeLineFrame(boundingBox(group), group));
         group = std::move(deeper);
     }
+}
+
+std::size_t lineGroupStepsForTest() {
+    return steps;
 }
 
 void frameAllLines(QList<TextLine> lines, QList<ImageRegion>& regions) {

@@ -1,14 +1,17 @@
 #include "layout/line_splitting.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "base/job_state.h"
+#include "layout/box_tree.h"
 
 namespace lumvex {
 namespace {
@@ -71,12 +74,30 @@ Cuts findBaselineJumps(const TextLine& line) {
     return cuts;
 }
 
-/// The last of the line's leading spans that start at or left of `x`, or -1.
-int spanIndexAtX(const TextLine& line, int x) {
-    const auto beyond =
-        std::find_if(line.spans.begin(), line.spans.end(), [&](const TextSpan& span) { return span.box.left > x; });
-    return static_cast<int>(beyond - line.spans.begin()) - 1;
-}
+thread_local std::size_t stepsTaken = 0;
+
+/// Where the spans of a line lie along it, as the furthest start of each span and those before it, which never falls,
+/// so that the leading spans that start at or left of a place are found by a binary search.
+class LeadingSpans {
+public:
+    explicit LeadingSpans(const TextLine& line) {
+        int furthest = INT_MIN;
+        for (const TextSpan& span : line.spans) {
+            furthest = std::max(furthest, span.box.left);
+            furthestStarts_.push_back(furthest);
+        }
+    }
+
+    /// The last of the line's leading spans that start at or left of `x`, or -1: before the first span that starts
+    /// right of it, which is where the furthest start first passes `x`.
+    int lastAt(int x) const {
+        stepsTaken += std::bit_width(furthestStarts_.size());
+        return static_cast<int>(std::ranges::upper_bound(furthestStarts_, x) - furthestStarts_.begin()) - 1;
+    }
+
+private:
+    std::vector<int> furthestStarts_;
+};
 
 /// How far two lines have come at one place, as indexes of their spans.
 struct SpanPair {
@@ -86,19 +107,19 @@ struct SpanPair {
 
 /// The pairs at the right edge of each span of either line, by that edge.
 std::map<int, SpanPair> pairSpans(const TextLine& upper, const TextLine& lower) {
+    const LeadingSpans upperStarts(upper);
+    const LeadingSpans lowerStarts(lower);
     std::map<int, SpanPair> pairs;
     for (int i = 0; i < upper.spanCount(); ++i) {
         const int x = upper.spans[i].box.right;
-        pairs.emplace(x, SpanPair{.upper = i, .lower = spanIndexAtX(lower, x)});
+        pairs.emplace(x, SpanPair{.upper = i, .lower = lowerStarts.lastAt(x)});
     }
     for (int i = 0; i < lower.spanCount(); ++i) {
         const int x = lower.spans[i].box.right;
-        pairs.emplace(x, SpanPair{.upper = spanIndexAtX(upper, x), .lower = i});
+        pairs.emplace(x, SpanPair{.upper = upperStarts.lastAt(x), .lower = i});
     }
     return pairs;
 }
-
-thread_local std::size_t stepsTaken = 0;
 
 /// Pairs of spans side by side that one search may weigh, per span of the two lines, before it gives up and the lines
 /// are cut as any two that overlap this far. The spans of a line stand one after the other, so that each meets about
@@ -219,6 +240,14 @@ void cutCollidingLines(QList<TextLine>& lines, int a, int b) {
     splitLineAtSpans(lines, b, lowerCuts);
 }
 
+/// Where a line's box may come to stand while lines are settled: its own box and those of its spans.
+PixelBox reachOf(const TextLine& line) {
+    PixelBox reach = line.box.normalized();
+    for (const TextSpan& span : line.spans)
+        reach = reach.united(span.box.normalized());
+    return reach;
+}
+
 }  // namespace
 
 void splitLinesAtBaselineJumps(QList<TextLine>& lines) {
@@ -228,8 +257,21 @@ void splitLinesAtBaselineJumps(QList<TextLine>& lines) {
 
 void separateOverlappingLines(QList<TextLine>& lines) {
     const int count = lines.size();
+    // Settling two lines moves their boxes only within where the lines and their spans stood, except where a taller
+    // upper line reaches below the lower one, whose top then passes its bottom: the tree follows such a box. So each
+    // pair is settled in the order of the lines, as every pair would be, but only where the two can still overlap.
+    std::vector<PixelBox> reaches;
+    reaches.reserve(static_cast<std::size_t>(count));
+    for (const TextLine& line : std::as_const(lines))
+        reaches.push_back(reachOf(line));
+    BoxTree tree(reaches);
+    const auto follow = [&](int index) { tree.widen(index, lines[index].box); };
     for (int i = 0; i < count && !isCancelled(); ++i) {
-        for (int k = i + 1; k < count; ++k) {
+        PixelBox reach = tree.box(i);
+        std::vector<int> near = tree.meeting(reach, i);
+        for (std::size_t n = 0; n < near.size(); ++n) {
+            const int k = near[n];
+            ++stepsTaken;
             PixelBox& first = lines[i].box;
             PixelBox& second = lines[k].box;
             if (!first.overlaps(second) || first.contains(second) || second.contains(first))
@@ -244,6 +286,13 @@ void separateOverlappingLines(QList<TextLine>& lines) {
                 lower.top = upper.bottom;
             } else {
                 cutCollidingLines(lines, i, k);
+            }
+            follow(i);
+            follow(k);
+            if (tree.box(i) != reach) {
+                reach = tree.box(i);
+                near.resize(n + 1);
+                std::ranges::copy(tree.meeting(reach, k), std::back_inserter(near));
             }
         }
     }

@@ -14,7 +14,8 @@ void splitLinesAtBaselineJumps(QList<TextLine>& lines);
 /// at the spans that collide. A line that lies inside another is left alone.
 void separateOverlappingLines(QList<TextLine>& lines);
 
-/// How many steps the searches for colliding spans have taken in this thread, for tests that count work.
+/// How many steps the searches for overlapping lines and colliding spans have taken in this thread, for tests that
+/// count work. The tree of where lines lie counts its own (`boxTreeStepsForTest`).
 std::size_t collisionStepsForTest();
 
 }  // namespace lumvex

@@ -1,9 +1,11 @@
 #include "layout/page_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/job_state.h"
 #include "layout/block_grid.h"
+#include "layout/box_tree.h"
 #include "layout/line_frames.h"
 #include "layout/line_splitting.h"
 #include "layout/page_blocks.h"
@@ -55,9 +57,13 @@ void cleanLines(QList<TextLine>& lines, const QList<TableCell>& cells) {
     removeDuplicateSpans(lines);
     // Only the lines that meet a ruled cell are cut for the cells. The others are cleaned as on a page without tables,
     // so that a raised figure or a tall sign does not cut a line of text beside a table or a drawing.
+    // A cell that overlaps a line meets it, so only the cells that meet a line are weighed.
+    std::vector<PixelBox> cellBoxes;
+    for (const TableCell& cell : cells)
+        cellBoxes.push_back(cell.box);
+    const BoxTree cellTree(cellBoxes);
     const auto meetsCell = [&](const TextLine& line) {
-        return std::any_of(cells.begin(), cells.end(),
-                           [&](const TableCell& cell) { return cell.box.overlaps(line.box); });
+        return cellTree.anyMeeting(line.box, [&](int i) { return cells[i].box.overlaps(line.box); });
     };
     const auto apart = std::stable_partition(lines.begin(), lines.end(), meetsCell);
     QList<TextLine> free(apart, lines.end());

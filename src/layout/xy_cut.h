@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <cstddef>
 #include <vector>
 
 #include "page/pixel_box.h"
@@ -47,6 +48,9 @@ enum class CutOrder { FirstPartFirst, LastPartFirst };
 /// Cuts `box` into boxes that hold at most one of `lines` each. Lines that reach outside `box` are ignored; no line may
 /// be empty. Every finished box extends `known`, so that later cuts line up with it.
 Boxes xyCut(const Boxes& lines, Boundaries& known, const PixelBox& box, CutOrder order);
+
+/// How many lines and gaps the cuts of this thread have passed, for tests that count work.
+std::size_t xyCutStepsForTest();
 
 /// `xyCut` in the order that leaves fewer rows, or failing that fewer columns.
 Boxes xyCutBestOrder(const Boxes& lines, Boundaries& known, const PixelBox& box);

@@ -78,6 +78,7 @@ int letterLeft(const TextSpan& span) {
 }
 
 thread_local std::size_t stepsTaken = 0;
+thread_local std::size_t columnBoxSteps = 0;
 
 /// Steps of a binary search through `count` entries.
 std::size_t searchSteps(std::size_t count) {
@@ -212,6 +213,16 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
     parts.push_back(runs.subspan(start));
     return parts;
 }
+
+std::size_t columnBoxStepsForTest() {
+    return columnBoxSteps;
+}
+
+namespace detail {
+void countColumnBoxSteps(std::size_t steps) {
+    columnBoxSteps += steps;
+}
+}  // namespace detail
 
 std::size_t gutterStepsForTest() {
     return stepsTaken;

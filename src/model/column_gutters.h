@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -28,17 +29,48 @@ std::size_t gutterStepsForTest();
 /// of it: an indented first line or a list item stays with its column.
 constexpr int kColumnReachPixels = 100;
 
-/// Of `columns`, boxes each with the `left` edge of its text and the `lastRow` that it took text from, the nearest one
-/// that begins at most `kColumnReachPixels` left of `left` and holds no text of `row` yet; null where none does.
-template <typename Column>
-Column* columnReaching(std::vector<Column>& columns, int left, int row) {
-    Column* found = nullptr;
-    for (Column& column : columns) {
-        if (column.lastRow != row && column.left <= left && left - column.left <= kColumnReachPixels &&
-            (!found || column.left > found->left))
-            found = &column;
-    }
-    return found;
+/// How many column boxes `ColumnBoxes::reaching` has weighed on this thread, for tests that count work.
+std::size_t columnBoxStepsForTest();
+
+namespace detail {
+void countColumnBoxSteps(std::size_t steps);
 }
+
+/// Column boxes, each with the `left` edge of its text and the `lastRow` that it took text from, filed by where their
+/// text begins, so that the box that a row's text joins is found among those that begin close left of it, not among
+/// all the boxes of a wide page.
+template <typename Column>
+class ColumnBoxes {
+public:
+    /// The nearest box that begins at most `kColumnReachPixels` left of `left` and holds no text of `row` yet, the
+    /// first one opened where several begin at one place; null where none does.
+    Column* reaching(int left, int row) {
+        std::size_t steps = 0;
+        Column* found = nullptr;
+        for (auto place = byLeft_.upper_bound(left); place != byLeft_.begin() && !found;) {
+            --place;
+            if (left - place->first > kColumnReachPixels)
+                break;
+            for (const std::size_t index : place->second) {
+                ++steps;
+                if (columns_[index].lastRow != row) {
+                    found = &columns_[index];
+                    break;
+                }
+            }
+        }
+        detail::countColumnBoxSteps(steps);
+        return found;
+    }
+
+    Column& add(Column column) {
+        byLeft_[column.left].push_back(columns_.size());
+        return columns_.emplace_back(std::move(column));
+    }
+
+private:
+    std::vector<Column> columns_;
+    std::map<int, std::vector<std::size_t>> byLeft_;  ///< indexes of the boxes, in the order they were opened
+};
 
 }  // namespace lumvex

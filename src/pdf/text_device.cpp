@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <compare>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/east_asian.h"
 #include "base/word_gaps.h"
@@ -128,13 +132,108 @@ bool continuesBlock(const fz_text_block& block, const fz_text_line& line) {
            line.box.x1 >= block.box.x0 && std::abs(line.box.x0 - block.box.x0) < (block.box.x1 - block.box.x0) / 2;
 }
 
-void insertLine(fz_text_page& page, fz_text_line line) {
-    const auto found =
-        std::ranges::find_if(page.blocks, [&](const auto& block) { return continuesBlock(block, line); });
-    fz_text_block& block = found != page.blocks.end() ? *found : page.blocks.emplace_back();
-    block.box = fz_union_rect(block.box, line.box);
-    block.lines.push_back(std::move(line));
-}
+thread_local std::size_t blockSteps = 0;
+
+/// The blocks of a page by where their last line ends and where they start across, so that a line looks for the block
+/// that it continues among those that end close above it and start near it, not among all. A block can be continued
+/// only from within half its width of where it starts, so blocks are filed by the power of two over their width, and
+/// a line looks in each such class only that far. Along the page's height they are filed by the unit that their
+/// bottom lies in. A box that is not finite, or has no width, goes to a short list that is always looked through.
+class BlockIndex {
+public:
+    /// The first block of `page`, in their order, that `line` continues; a new one at the end when there is none.
+    fz_text_block& blockFor(fz_text_page& page, const fz_text_line& line) {
+        fileNewBlocks(page);
+        std::optional<int> found;
+        const auto consider = [&](int index) {
+            ++blockSteps;
+            if ((!found || index < *found) && continuesBlock(page.blocks[index], line))
+                found = index;
+        };
+        std::ranges::for_each(odd_, consider);
+        const float size = line.spans.front().style->size;
+        // The block's bottom lies between these, give or take what rounding the test in floats may shift.
+        const double slack = 1 + kRounding * (std::abs(double{line.box.y0}) + 2 * std::abs(double{size}));
+        const double below = std::floor(double{line.box.y0} - kBlockReachBelow * double{size} - slack);
+        const double above = std::floor(double{line.box.y0} + kBlockReachAbove * double{size} + slack);
+        const bool bounded = std::isfinite(below) && std::isfinite(above);
+        for (const auto& [widthClass, places] : classes_) {
+            const double reach = std::ldexp(1.0, widthClass - 1) * (1 + kRounding);
+            const double from = double{line.box.x0} - reach;
+            const double to = std::min(double{line.box.x1}, double{line.box.x0} + reach);
+            auto place = bounded ? places.lower_bound({below, -INFINITY, -1}) : places.begin();
+            while (place != places.end() && (!bounded || place->unit <= above)) {
+                ++blockSteps;
+                const double unit = place->unit;
+                for (place = places.lower_bound({unit, from, -1});
+                     place != places.end() && place->unit == unit && place->start <= to; ++place)
+                    consider(place->block);
+                place = places.lower_bound({unit, INFINITY, -1});
+            }
+        }
+        if (found)
+            return page.blocks[*found];
+        page.blocks.emplace_back();
+        known_ = page.blocks.size();
+        filed_.emplace_back();
+        return page.blocks.back();
+    }
+
+    /// Files block `index` anew after its box has grown.
+    void refile(const fz_text_page& page, int index) {
+        unfile(index);
+        const fz_rect& box = page.blocks[index].box;
+        const float width = box.x1 - box.x0;
+        if (!std::isfinite(box.x0) || !std::isfinite(box.y1) || !std::isfinite(width) || !(width > 0)) {
+            odd_.insert(index);
+            filed_[index] = Filed{.odd = true};
+            return;
+        }
+        int exponent = 0;
+        std::frexp(width, &exponent);
+        const Place place{std::floor(double{box.y1}), double{box.x0}, index};
+        classes_[exponent].insert(place);
+        filed_[index] = Filed{.filed = true, .widthClass = exponent, .place = place};
+    }
+
+private:
+    static constexpr double kRounding = 1e-6;  // a margin over the reach, against rounding
+
+    struct Place {
+        double unit;   ///< of the page's height that the block's bottom lies in
+        double start;  ///< across
+        int block;
+        auto operator<=>(const Place&) const = default;
+    };
+    struct Filed {
+        bool filed = false;
+        bool odd = false;
+        int widthClass = 0;
+        Place place{};
+    };
+
+    void unfile(int index) {
+        const Filed& filed = filed_[index];
+        if (filed.odd)
+            odd_.erase(index);
+        else if (filed.filed)
+            classes_[filed.widthClass].erase(filed.place);
+        filed_[index] = {};
+    }
+
+    /// Blocks that the page held before this device, or that came to it otherwise.
+    void fileNewBlocks(const fz_text_page& page) {
+        while (known_ < page.blocks.size()) {
+            filed_.emplace_back();
+            refile(page, static_cast<int>(known_++));
+        }
+    }
+
+    std::map<int, std::set<Place>> classes_;  ///< by the power of two over the width
+    std::set<int> odd_;
+    std::vector<Filed> filed_;  ///< by block
+    std::size_t known_ = 0;
+};
 
 class TextCollector : public DeviceState {
 public:
@@ -162,10 +261,17 @@ public:
         standingEnd_.reset();
         lineSize_ = 0;
         if (!line_.spans.empty())
-            insertLine(*page_, std::exchange(line_, {}));
+            insertLine(std::exchange(line_, {}));
     }
 
 private:
+    void insertLine(fz_text_line line) {
+        fz_text_block& block = blocks_.blockFor(*page_, line);
+        block.box = fz_union_rect(block.box, line.box);
+        block.lines.push_back(std::move(line));
+        blocks_.refile(*page_, static_cast<int>(&block - page_->blocks.data()));
+    }
+
     void extract(const fz_text& text, const fz_matrix& ctm, const std::optional<RgbaColor>& color) {
         if (!sheet_ || !page_)
             return;
@@ -311,9 +417,14 @@ private:
     std::optional<Place> owedSpace_;       ///< a gap before glyphs without a character that followed that one
     TextHandle lastFilled_;
     std::unordered_map<const fz_font*, FontMetrics> metrics_;
+    BlockIndex blocks_;
 };
 
 }  // namespace
+
+std::size_t blockSearchStepsForTest() {
+    return blockSteps;
+}
 
 DeviceHandle fz_new_text_device(fz_context* context, fz_text_sheet* sheet, fz_text_page* page) {
     DeviceHandle device = fz_new_device(context, std::make_unique<TextCollector>(context, sheet, page));

@@ -4,6 +4,7 @@
 
 #include "layout/block_grid.h"
 #include "layout/box_trimming.h"
+#include "layout/xy_cut.h"
 #include "support/files.h"
 #include "support/page_records.h"
 
@@ -43,6 +44,38 @@ std::vector<QString> describe(const CellGrid& grid) {
 TEST(BlockGrid, AnEmptyBlockIsOneCell) {
     EXPECT_THAT(boxesOf(buildGrid(kBlock, {}).cells), ElementsAre(kBlock));
     EXPECT_THAT(buildGrid({10, 0, 10, 300}, {}).cells, IsEmpty());
+}
+
+TEST(BlockGrid, ChoosesAndPlacesItsLinesInAboutNLogNSteps) {
+    // 10,000 lines one below the other: weighing each against those chosen before it, and looking for each grid
+    // cell's line among all, took 100 million steps, and trimming the boxes 50 million more. A line over another one is
+    // still left out.
+    QList<TextLine> lines;
+    for (int k = 0; k < 10'000; ++k)
+        lines.append(lineOf("a", {10, 10 * k, 200, 10 * k + 8}));
+    lines.append(lineOf("over", {50, 5, 100, 15}));
+    const std::size_t start = gridContentStepsForTest();
+    const CellGrid grid = buildGrid({0, 0, 300, 100'010}, lines);
+    EXPECT_LT(gridContentStepsForTest() - start, 2'000'000u);
+    EXPECT_THAT(textsOf(unplacedLines(lines, grid)), ElementsAre("over"));
+    EXPECT_EQ(std::ranges::count_if(grid.cells, [](const GridCell& cell) { return cell.hasLine(); }), 10'000);
+}
+
+TEST(BlockGrid, CutsRowsOfWordsUnderKnownColumnsInAboutNLogNSteps) {
+    // 20 rows of 500 words: once the first row has set its columns, every later row is cut one word at a time, and
+    // sorting what was left of the row at each cut took 20 million steps. Each word still gets a box of its own.
+    Boxes words;
+    for (int row = 0; row < 20; ++row) {
+        for (int k = 0; k < 500; ++k)
+            words.push_back({8 * k, 17 * row, 8 * k + 2, 17 * row + 4});
+    }
+    Boundaries known;
+    const std::size_t start = xyCutStepsForTest();
+    const Boxes boxes = xyCutBestOrder(words, known, {0, 0, 4000, 340});
+    EXPECT_LT(xyCutStepsForTest() - start, 500'000u);
+    EXPECT_EQ(boxes.size(), 10'000u);
+    EXPECT_EQ(known.columns.size(), 500);
+    EXPECT_EQ(known.rows.size(), 20);
 }
 
 TEST(BlockGrid, CutsAboveEachRowAndLeftOfEachColumn) {

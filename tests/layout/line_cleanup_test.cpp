@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "layout/box_tree.h"
 #include "layout/line_splitting.h"
 #include "layout/span_cleanup.h"
 #include "support/files.h"
@@ -213,6 +214,40 @@ TEST(LineSplitting, WeighsTheSpansOfTwoLongLinesInAboutNLogNSteps) {
     separateOverlappingLines(stacked);
     EXPECT_EQ(stacked[0].box.bottom, 160);
     EXPECT_LT(collisionStepsForTest() - before, 200'000u);
+}
+
+TEST(LineSplitting, SettlesLinesThatLieApartInAboutNLogNSteps) {
+    // 20 rows of 500 words, each word a line of its own, as a page sets words far apart: no two lines overlap.
+    // Weighing every pair took 50 million steps. Two lines that do overlap are still settled.
+    QList<TextLine> lines;
+    for (int row = 0; row < 20; ++row) {
+        for (int k = 0; k < 500; ++k)
+            lines.append(lineOf("a", {8 * k, 17 * row, 8 * k + 2, 17 * row + 4}));
+    }
+    lines.append(lineOf("upper", {5000, 90, 5100, 130}));
+    lines.append(lineOf("lower", {5000, 125, 5100, 160}));
+    const std::size_t start = collisionStepsForTest() + boxTreeStepsForTest();
+    separateOverlappingLines(lines);
+    EXPECT_LT(collisionStepsForTest() + boxTreeStepsForTest() - start, 1'000'000u);
+    ASSERT_EQ(lines.size(), 10'002);
+    EXPECT_EQ(lines[10'000].box, (PixelBox{5000, 90, 5100, 128}));
+    EXPECT_EQ(lines[10'001].box, (PixelBox{5000, 128, 5100, 160}));
+}
+
+TEST(LineSplitting, CutsTwoLongCollidingLinesInAboutNLogNSteps) {
+    // Two lines of 2,000 spans, each span over one of the other line: looking up each span's place in the other line
+    // from its start took 4 million steps. Both lines are still cut at every span.
+    QList<TextSpan> upper;
+    QList<TextSpan> lower;
+    for (int k = 0; k < 2000; ++k) {
+        upper.append(spanOf("a", {20 * k, 100, 20 * k + 15, 130}));
+        lower.append(spanOf("b", {20 * k, 115, 20 * k + 15, 145}));
+    }
+    QList<TextLine> lines{lineOf(upper), lineOf(lower)};
+    const std::size_t start = collisionStepsForTest();
+    separateOverlappingLines(lines);
+    EXPECT_LT(collisionStepsForTest() - start, 200'000u);
+    EXPECT_EQ(lines.size(), 4000);
 }
 
 }  // namespace

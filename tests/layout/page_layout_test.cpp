@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "layout/box_tree.h"
 #include "layout/line_frames.h"
 #include "layout/page_layout.h"
 #include "layout/sheet_layout.h"
@@ -98,6 +99,24 @@ TEST(PageLayout, ALineFloatsWhenItCannotShareTheRowBesideIt) {
     }
 }
 
+TEST(PageLayout, LooksForClashingLinesInAboutNLogNSteps) {
+    // 20 rows of 500 words, each a line of its own: every word shares its row with the 499 others and clashes with
+    // none, which took 100 million comparisons over two passes. A lowered word among them still clashes and floats.
+    QList<TextLine> lines;
+    for (int row = 0; row < 20; ++row) {
+        for (int k = 0; k < 500; ++k)
+            lines.append(lineOf("a", {8 * k + 1, 17 * row, 8 * k + 3, 17 * row + 12}));
+    }
+    lines.append(lineOf("low", {4004, 4, 4010, 16}));
+    QList<ImageRegion> frames;
+    const std::size_t start = lineGroupStepsForTest();
+    groupLinesIntoFrames(lines, frames);
+    EXPECT_LT(lineGroupStepsForTest() - start, 200'000u);
+    EXPECT_EQ(lines.size(), 10'000);
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_THAT(textsOf(frames[0].lines), ElementsAre("low"));
+}
+
 TEST(PageLayout, ColumnsThatAreOutOfStepGetAFrameEach) {
     QList<TextLine> lines;
     for (int column = 0; column < 3; ++column) {
@@ -136,6 +155,24 @@ TEST(PageLayout, OnlyLinesThatMeetARuledCellAreCutForIt) {
     cleanLines(lines, {{.box = {600, 100, 950, 300}}});
     EXPECT_THAT(textsOf(lines), UnorderedElementsAre("X|1| ist offen", "up|per", "lower", "X", "1", " ist offen"));
     EXPECT_THAT(boxesOf(lines), testing::IsSupersetOf({PixelBox{100, 200, 400, 238}, PixelBox{210, 238, 290, 275}}));
+}
+
+TEST(PageLayout, FindsTheLinesThatMeetRuledCellsInAboutNLogNSteps) {
+    // 10,000 lines beside 10,000 ruled cells: asking every cell about every line took 100 million steps. A line in a
+    // cell is still cut where its spans jump.
+    QList<TableCell> cells;
+    for (int row = 0; row < 100; ++row) {
+        for (int column = 0; column < 100; ++column)
+            cells.append({.box = {5000 + 50 * column, 50 * row, 5050 + 50 * column, 50 * row + 50}});
+    }
+    QList<TextLine> lines;
+    for (int k = 0; k < 10'000; ++k)
+        lines.append(lineOf("a", {10 * (k % 400), 20 * (k / 400), 10 * (k % 400) + 5, 20 * (k / 400) + 10}));
+    lines.append(lineOf({spanOf("X", {5005, 5, 5020, 25}), spanOf("1", {5020, 15, 5030, 35})}));
+    const std::size_t start = boxTreeStepsForTest();
+    cleanLines(lines, cells);
+    EXPECT_LT(boxTreeStepsForTest() - start, 2'000'000u);
+    EXPECT_EQ(lines.size(), 10'002);
 }
 
 TEST(PageLayout, LinesBesideATableAreCutLikeItsOwnAndThoseBelowStayWhole) {

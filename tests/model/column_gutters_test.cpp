@@ -133,5 +133,37 @@ TEST(ColumnGutters, LookAtTheRowsAroundALongRowInAboutNLogNSteps) {
     }
 }
 
+TEST(ColumnBoxes, FindsTheBoxThatARowJoinsInAboutNLogNSteps) {
+    struct Box {
+        int left;
+        int lastRow;
+    };
+    // 20 rows of 2,000 columns: weighing every box for each part of a row took 80 million steps.
+    ColumnBoxes<Box> boxes;
+    for (int k = 0; k < 2000; ++k)
+        boxes.add({.left = 200 * k, .lastRow = -1});
+    const std::size_t start = columnBoxStepsForTest();
+    bool allFound = true;
+    for (int row = 0; row < 20; ++row) {
+        for (int k = 0; k < 2000; ++k) {
+            Box* box = boxes.reaching(200 * k + 50, row);
+            allFound = allFound && box && box->left == 200 * k;
+            if (box)
+                box->lastRow = row;
+        }
+    }
+    EXPECT_TRUE(allFound);
+    EXPECT_LT(columnBoxStepsForTest() - start, 200'000u);
+
+    // The nearest box that the row has not filled yet, the first opened of those at one place; none too far left.
+    boxes.add({.left = 200, .lastRow = 5});
+    EXPECT_EQ(boxes.reaching(260, 4)->lastRow, 19);
+    EXPECT_EQ(boxes.reaching(260, 19)->lastRow, 5);
+    boxes.add({.left = 100, .lastRow = -1});
+    EXPECT_EQ(boxes.reaching(150, 19)->left, 100);
+    boxes.reaching(260, 19)->lastRow = 19;
+    EXPECT_EQ(boxes.reaching(260, 19), nullptr);
+}
+
 }  // namespace
 }  // namespace lumvex

@@ -70,6 +70,22 @@ TEST(TextDevice, GroupsGlyphsIntoSpansLinesAndBlocks) {
     }
 }
 
+TEST(TextDevice, FindsTheBlockThatALineContinuesInAboutNLogNSteps) {
+    // 20 rows of 500 words set so far apart that each is a line and a block of its own: looking through every block
+    // for each line took 50 million steps. A line set under one of them still continues its block.
+    std::string content = "BT /F4 1 Tf";
+    for (int row = 0; row < 20; ++row) {
+        for (int k = 0; k < 500; ++k)
+            content += " 1 0 0 1 " + std::to_string(2 * k) + " " + std::to_string(100 - 4 * row) + " Tm (a) Tj";
+    }
+    content += " 1 0 0 1 20 99 Tm (b) Tj ET";
+    const std::size_t start = blockSearchStepsForTest();
+    const Collected text(PdfBuilder().addPage({.content = content}));
+    EXPECT_LT(blockSearchStepsForTest() - start, 200'000u);
+    ASSERT_EQ(text.page.blocks.size(), 10'000u);
+    EXPECT_EQ(text.page.blocks[10].lines.size(), 2u);
+}
+
 TEST(TextDevice, SharesAGlyphOutAmongItsCharacters) {
     PdfBuilder builder;
     const std::string toUnicode = builder.addStream(
