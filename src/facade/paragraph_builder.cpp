@@ -32,8 +32,6 @@ constexpr double kCondensedShare = 0.72;
 /// A face is judged on at least so many ems of its letters in a row, about six: on a letter or two alone, as in a
 /// formula, the design of a face weighs more than its width.
 constexpr double kLeastJudgedEms = 3.5;
-/// A document's column of text is at least this many ems wide; narrower parts of a row are labels and cells.
-constexpr double kTextColumnEms = 6;
 /// The width of a space in ems, about that of the common faces, by which gaps within a column are counted in spaces.
 constexpr double kSpaceEms = 0.28;
 /// The size of a space that only marks where a word ends: the least that slides set, a quarter of a point wide.
@@ -116,16 +114,49 @@ ParagraphBuilder::ParagraphBuilder(CDocumentBase& document, CFrameInfo& frame, c
 void ParagraphBuilder::addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
     const std::vector<FlowRow> rows = collectFlowRows(lines, cells, kTextDpi);
     const int count = static_cast<int>(rows.size());
-    for (int index = 0; index < count; ++index) {
+    const auto partsOf = [&](int index, const GutterRules& gutters) {
         const FlowRow* above = index > 0 ? &rows[index - 1] : nullptr;
         const FlowRow* below = index + 1 < count ? &rows[index + 1] : nullptr;
-        const std::vector<std::span<const FlowRun>> parts =
-            columnPartsOf(rows[index], above, below, kTextDpi, !rules_.boxesAtGaps);
-        if (rules_.boxesAtGaps)
-            addRowInBoxes(parts, index);
-        else
-            addRowInColumns(rows[index], parts, index);
+        return columnPartsOf(rows[index], above, below, kTextDpi, gutters);
+    };
+    if (rules_.boxesAtGaps) {
+        for (int index = 0; index < count; ++index)
+            addRowInBoxes(partsOf(index, {}), index);
+        return;
     }
+    // Where the frame's rows show their columns, a column's line beside a heading or beside the other column's blank
+    // starts its column too, above the rows that show it as well as below them.
+    columnStarts_ = frameColumnStarts(rows, partsOf);
+    for (int index = 0; index < count; ++index)
+        addRowInColumns(rows[index], partsOf(index, {.onlyByNeighbours = true, .columnStarts = columnStarts_}), index);
+}
+
+/// Where the columns after the first begin in the rows of the frame that show a gutter by themselves and their
+/// neighbours, ascending.
+template <typename PartsOf>
+std::vector<int> ParagraphBuilder::frameColumnStarts(const std::vector<FlowRow>& rows, const PartsOf& partsOf) {
+    struct Start {
+        int left;
+        int lastRow;
+    };
+    std::vector<Start> starts;
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        const auto standsAt = [&](int left) { return columnReaching(starts, left, index) != nullptr; };
+        const std::vector<std::span<const FlowRun>> parts =
+            textColumnsOf(partsOf(index, {.onlyByNeighbours = true}), standsAt, {});
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            const int left = std::max(parts[i].front().span.box.left, 0);
+            if (Start* start = columnReaching(starts, left, index))
+                start->lastRow = index;
+            else
+                starts.push_back({left, index});
+        }
+    }
+    std::vector<int> lefts;
+    for (const Start& start : starts)
+        lefts.push_back(start.left);
+    std::ranges::sort(lefts);
+    return lefts;
 }
 
 void ParagraphBuilder::fillTo(int bottom) {
@@ -233,7 +264,8 @@ void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
 /// later column goes into the column box at its start, or into a new one. A row without a gutter is as it always was.
 void ParagraphBuilder::addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts,
                                        int index) {
-    const std::vector<std::span<const FlowRun>> parts = textColumnsOf(gutterParts, index);
+    const std::vector<std::span<const FlowRun>> parts = textColumnsOf(
+        gutterParts, [&](int left) { return columnFor(left, index) != nullptr; }, columnStarts_);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::span<const FlowRun> part = parts[i];
         const int left = std::max(part.front().span.box.left, 0);
@@ -250,18 +282,23 @@ void ParagraphBuilder::addRowInColumns(const FlowRow& row, const std::vector<std
 }
 
 /// Of the parts of a row, those that are columns of text. The gap after a part narrower than `kTextColumnEms`, such as
-/// a list's label or a short table cell, stays within the row, where tabs cross it well, unless a column box stands
-/// where the next part begins.
+/// a list's label or a short table cell, stays within the row, where tabs cross it well, unless a column `standsAt`
+/// where the next part begins, or one of the frame's `columnStarts` reaches the next part but not the narrow one, as
+/// it does beside a heading.
 std::vector<std::span<const FlowRun>> ParagraphBuilder::textColumnsOf(
-    const std::vector<std::span<const FlowRun>>& parts, int index) {
+    const std::vector<std::span<const FlowRun>>& parts, const std::function<bool(int)>& standsAt,
+    std::span<const int> columnStarts) {
     std::vector<std::span<const FlowRun>> columns;
     for (const std::span<const FlowRun> part : parts) {
         if (!columns.empty()) {
             const std::span<const FlowRun> last = columns.back();
             const TextSpan& start = last.front().span;
             const double width = last.back().span.box.right - start.box.left;
-            if (width < kTextColumnEms * start.fontSize * kTextDpi / kPointsPerInch &&
-                !columnFor(std::max(part.front().span.box.left, 0), index)) {
+            const int left = std::max(part.front().span.box.left, 0);
+            const bool startsColumn =
+                standsAt(left) || (columnStartReaches(columnStarts, left) &&
+                                   !columnStartReaches(columnStarts, std::max(start.box.left, 0)));
+            if (width < kTextColumnEms * start.fontSize * kTextDpi / kPointsPerInch && !startsColumn) {
                 columns.back() = std::span(last.data(), last.size() + part.size());
                 continue;
             }

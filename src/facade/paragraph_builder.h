@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -57,7 +58,11 @@ private:
     void addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop);
     void addRowWithTabs(const FlowRow& row);
     void addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts, int index);
-    std::vector<std::span<const FlowRun>> textColumnsOf(const std::vector<std::span<const FlowRun>>& parts, int index);
+    template <typename PartsOf>
+    std::vector<int> frameColumnStarts(const std::vector<FlowRow>& rows, const PartsOf& partsOf);
+    static std::vector<std::span<const FlowRun>> textColumnsOf(const std::vector<std::span<const FlowRun>>& parts,
+                                                               const std::function<bool(int)>& standsAt,
+                                                               std::span<const int> columnStarts);
     void addRowInBoxes(const std::vector<std::span<const FlowRun>>& parts, int index);
     void addPartInBox(ColumnBox& column, std::span<const FlowRun> part, int index);
     CLineInfo paragraphOf(std::span<const FlowRun> part);
@@ -75,6 +80,7 @@ private:
     ParagraphRules rules_;
     ParagraphStack stack_;
     std::vector<ColumnBox> columns_;
+    std::vector<int> columnStarts_;  ///< where the frame's later columns begin, ascending
 };
 
 }  // namespace lumvex

@@ -170,12 +170,26 @@ private:
 }  // namespace
 
 std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
-                                                    float dpi, bool onlyByNeighbours) {
+                                                    float dpi, const GutterRules& rules) {
     const std::span<const FlowRun> runs(row.runs);
     std::vector<std::span<const FlowRun>> parts;
     if (runs.empty())
         return parts;
     const double wordSpace = widestWordSpace(row, dpi);
+    const auto emBefore = [&](std::size_t i) {
+        return std::max(emPixels(runs[i - 1].span, dpi), emPixels(runs[i].span, dpi));
+    };
+    const auto leastGutter = [&](std::size_t i) {
+        return std::max(kGutterEms * emBefore(i), kGutterOverSpaces * wordSpace);
+    };
+    // Of each run, where the letters end that follow it up to the next gap as wide as a gutter: how far the text after
+    // a gap reaches before it could part again.
+    std::vector<int> reachAfter(runs.size());
+    for (std::size_t i = runs.size(); i-- > 0;) {
+        reachAfter[i] = letterRight(runs[i].span);
+        if (i + 1 < runs.size() && letterLeft(runs[i + 1].span) - letterRight(runs[i].span) < leastGutter(i + 1))
+            reachAfter[i] = std::max(reachAfter[i], reachAfter[i + 1]);
+    }
     // Built when a gap is first wide enough to ask.
     std::optional<RowLetters> lettersAbove;
     std::optional<RowLetters> lettersBelow;
@@ -186,24 +200,33 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
     };
     std::size_t start = 0;
     for (std::size_t i = 1; i < runs.size(); ++i) {
-        const TextSpan& before = runs[i - 1].span;
         const TextSpan& after = runs[i].span;
-        const int first = letterRight(before);
+        const int first = letterRight(runs[i - 1].span);
         const int last = letterLeft(after);
-        const double em = std::max(emPixels(before, dpi), emPixels(after, dpi));
-        const double least = std::max(kGutterEms * em, kGutterOverSpaces * wordSpace);
+        const double em = emBefore(i);
+        const double least = leastGutter(i);
         const int width = last - first;
         if (width < least)
             continue;
-        const auto shows = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
-            if (!neighbour)
-                return true;
-            const RowLetters& open = lettersOf(letters, *neighbour);
-            return open.widestOpening(first, last) >= least && open.startsNear(last, kColumnStartEms * em);
+        const auto opens = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
+            return !neighbour || lettersOf(letters, *neighbour).widestOpening(first, last) >= least;
         };
-        const bool isGutter =
-            onlyByNeighbours ? (above || below) && shows(above, lettersAbove) && shows(below, lettersBelow)
-                             : width >= kWideGutterEms * em || shows(above, lettersAbove) || shows(below, lettersBelow);
+        const auto shows = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
+            return opens(neighbour, letters) &&
+                   (!neighbour || lettersOf(letters, *neighbour).startsNear(last, kColumnStartEms * em));
+        };
+        bool isGutter = false;
+        if (!rules.onlyByNeighbours) {
+            isGutter = width >= kWideGutterEms * em || shows(above, lettersAbove) || shows(below, lettersBelow);
+        } else {
+            const TextSpan& opening = runs[start].span;
+            const bool partsTextColumns = first - letterLeft(opening) >= kTextColumnEms * emPixels(opening, dpi) &&
+                                          reachAfter[i] - last >= kTextColumnEms * emPixels(after, dpi);
+            isGutter = ((above || below) && shows(above, lettersAbove) && shows(below, lettersBelow)) ||
+                       (partsTextColumns &&
+                        (width >= kWideGutterEms * em || (opens(above, lettersAbove) && opens(below, lettersBelow)))) ||
+                       columnStartReaches(rules.columnStarts, std::max(after.box.left, 0));
+        }
         if (isGutter) {
             parts.push_back(runs.subspan(start, i - start));
             start = i;
@@ -211,6 +234,11 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
     }
     parts.push_back(runs.subspan(start));
     return parts;
+}
+
+bool columnStartReaches(std::span<const int> starts, int left) {
+    const auto nearest = std::ranges::lower_bound(starts, left - kColumnReachPixels);
+    return nearest != starts.end() && *nearest <= left;
 }
 
 std::size_t gutterStepsForTest() {
