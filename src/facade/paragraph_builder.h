@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "model/column_gutters.h"
 #include "model/document_base.h"
 #include "model/text_flow.h"
 
@@ -59,10 +60,11 @@ private:
     void addRowWithTabs(const FlowRow& row);
     void addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts, int index);
     template <typename PartsOf>
-    std::vector<int> frameColumnStarts(const std::vector<FlowRow>& rows, const PartsOf& partsOf);
+    FrameColumns frameColumnsOf(const std::vector<FlowRow>& rows, const PartsOf& partsOf);
     static std::vector<std::span<const FlowRun>> textColumnsOf(const std::vector<std::span<const FlowRun>>& parts,
                                                                const std::function<bool(int)>& standsAt,
-                                                               std::span<const int> columnStarts);
+                                                               const FrameColumns& frameColumns);
+    static bool isTextColumnWide(std::span<const FlowRun> part);
     void addRowInBoxes(const std::vector<std::span<const FlowRun>>& parts, int index);
     void addPartInBox(ColumnBox& column, std::span<const FlowRun> part, int index);
     CLineInfo paragraphOf(std::span<const FlowRun> part);
@@ -72,6 +74,9 @@ private:
     ColumnBox& openColumn(int left, int top);
     int leftIndentOf(const FlowRow& row) const;
     int rightIndentFor(const FlowRow& row, const std::optional<std::vector<int>>& stops) const;
+    int rightIndentInBox(std::span<const FlowRun> part, const ColumnBox& column) const;
+    double standInEnd(std::span<const FlowRun> runs, double position, double origin,
+                      const std::optional<std::vector<int>>& stops) const;
     static double nextStopAfter(double position, const std::optional<std::vector<int>>& stops);
     void flushParagraph(CFrameInfo& frame, CLineInfo paragraph, const CParaAtt& attributes);
 
@@ -80,7 +85,7 @@ private:
     ParagraphRules rules_;
     ParagraphStack stack_;
     std::vector<ColumnBox> columns_;
-    std::vector<int> columnStarts_;  ///< where the frame's later columns begin, ascending
+    FrameColumns frameColumns_;  ///< the later columns that the frame's rows show
 };
 
 }  // namespace lumvex

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "base/characters.h"
 #include "base/units.h"
@@ -208,12 +209,23 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
         const int width = last - first;
         if (width < least)
             continue;
+        const auto opensBy = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters, double wide) {
+            return !neighbour || lettersOf(letters, *neighbour).widestOpening(first, last) >= wide;
+        };
         const auto opens = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
-            return !neighbour || lettersOf(letters, *neighbour).widestOpening(first, last) >= least;
+            return opensBy(neighbour, letters, least);
         };
         const auto shows = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
             return opens(neighbour, letters) &&
                    (!neighbour || lettersOf(letters, *neighbour).startsNear(last, kColumnStartEms * em));
+        };
+        // Text after the gap that begins at a column of the frame starts that column where the text before ends no
+        // further right than beside that column's gutter elsewhere, or where the neighbours leave the gap open.
+        const auto startsFrameColumn = [&] {
+            const int left = std::max(after.box.left, 0);
+            return rules.columns &&
+                   (rules.columns->parts(runs[i - 1].span.box.right, left) ||
+                    (rules.columns->reaches(left) && opens(above, lettersAbove) && opens(below, lettersBelow)));
         };
         bool isGutter = false;
         if (!rules.onlyByNeighbours) {
@@ -223,9 +235,9 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
             const bool partsTextColumns = first - letterLeft(opening) >= kTextColumnEms * emPixels(opening, dpi) &&
                                           reachAfter[i] - last >= kTextColumnEms * emPixels(after, dpi);
             isGutter = ((above || below) && shows(above, lettersAbove) && shows(below, lettersBelow)) ||
-                       (partsTextColumns &&
-                        (width >= kWideGutterEms * em || (opens(above, lettersAbove) && opens(below, lettersBelow)))) ||
-                       columnStartReaches(rules.columnStarts, std::max(after.box.left, 0));
+                       (partsTextColumns && width >= kWideGutterEms * em && opensBy(above, lettersAbove, width) &&
+                        opensBy(below, lettersBelow, width)) ||
+                       startsFrameColumn();
         }
         if (isGutter) {
             parts.push_back(runs.subspan(start, i - start));
@@ -236,9 +248,42 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
     return parts;
 }
 
-bool columnStartReaches(std::span<const int> starts, int left) {
-    const auto nearest = std::ranges::lower_bound(starts, left - kColumnReachPixels);
-    return nearest != starts.end() && *nearest <= left;
+FrameColumns::FrameColumns(std::vector<Column> columns) : columns_(std::move(columns)) {
+    std::ranges::sort(columns_, {}, &Column::left);
+    std::vector<int> level;
+    for (const Column& column : columns_)
+        level.push_back(column.textRight);
+    furthestText_.push_back(std::move(level));
+    for (std::size_t width = 1; 2 * width <= columns_.size(); width *= 2) {
+        const std::vector<int>& last = furthestText_.back();
+        std::vector<int> next(columns_.size() - 2 * width + 1);
+        for (std::size_t i = 0; i < next.size(); ++i)
+            next[i] = std::max(last[i], last[i + width]);
+        furthestText_.push_back(std::move(next));
+    }
+}
+
+bool FrameColumns::reaches(int left) const {
+    const auto first = std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left);
+    return first != columns_.end() && first->left <= left;
+}
+
+int FrameColumns::leftmostReaching(int left) const {
+    const auto first = std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left);
+    return first != columns_.end() && first->left <= left ? first->left : left;
+}
+
+bool FrameColumns::parts(int textRight, int left) const {
+    // The columns that reach `left`, and of them the one whose text before it reaches furthest.
+    const auto from = static_cast<std::size_t>(
+        std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left) - columns_.begin());
+    const auto to =
+        static_cast<std::size_t>(std::ranges::upper_bound(columns_, left, {}, &Column::left) - columns_.begin());
+    if (from >= to)
+        return false;
+    const int level = std::bit_width(to - from) - 1;
+    const std::vector<int>& furthest = furthestText_[level];
+    return std::max(furthest[from], furthest[to - (std::size_t{1} << level)]) >= textRight;
 }
 
 std::size_t gutterStepsForTest() {

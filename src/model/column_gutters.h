@@ -15,16 +15,43 @@ constexpr int kColumnReachPixels = 100;
 /// A document's column of text is at least this many ems wide; narrower parts of a row are labels and cells.
 constexpr double kTextColumnEms = 6;
 
+/// Where the later columns of a frame begin, and how far right the text before each of them reaches in the rows that
+/// show its gutter. Positions are pixels at 300 dpi. Costs about N log N to build for N columns, and about log N to
+/// ask.
+class FrameColumns {
+public:
+    struct Column {
+        int left = 0;
+        int textRight = 0;  ///< the furthest right end of the text before the column
+    };
+
+    FrameColumns() = default;
+    explicit FrameColumns(std::vector<Column> columns);
+
+    /// True when a column begins at `left` or at most `kColumnReachPixels` left of it.
+    bool reaches(int left) const;
+    /// The left edge of the leftmost column that reaches `left`, or `left` where none does.
+    int leftmostReaching(int left) const;
+    /// True when such a column's gutter lies between text that ends at `textRight` and text that begins at `left`: the
+    /// text before ends no further right than it does where the rows show the gutter.
+    bool parts(int textRight, int left) const;
+
+private:
+    std::vector<Column> columns_;  ///< by their left edges
+    /// Level k holds the furthest `textRight` of each stretch of 2^k columns.
+    std::vector<std::vector<int>> furthestText_;
+};
+
 /// How strictly a row parts into columns.
 struct GutterRules {
     /// For a format that sets the gaps of a row well without columns: each neighbour that the row has must show the
-    /// gutter, and a lone row has none, unless the gap is wider than any stretched space and parts two columns of text.
+    /// gutter, and a lone row has none, unless the gap is wider than any stretched space, parts two columns of text and
+    /// holds no text of the neighbours, as a formula's sign set above or below the line would be.
     bool onlyByNeighbours = false;
-    /// Where columns of the frame begin, ascending, in pixels at 300 dpi. Text that begins at one of them, or at most
-    /// `kColumnReachPixels` right of it, after a gap as wide as a gutter starts its column whatever the neighbours hold
-    /// beyond the gap, as long as they leave the gap open: a column's line beside a heading or beside the other
-    /// column's blank.
-    std::span<const int> columnStarts{};
+    /// With `onlyByNeighbours`: the frame's columns, where text after a gap as wide as a gutter that
+    /// `FrameColumns::parts` from the text before starts its column whatever the neighbours hold, as a column's line
+    /// beside a heading, beside the other column's blank or under a title across the columns does.
+    const FrameColumns* columns = nullptr;
 };
 
 /// The parts of `row` that the page sets in columns of their own, from left to right; a row without a gutter is one
@@ -37,9 +64,6 @@ struct GutterRules {
 /// `dpi`. Costs about N log N for rows of N runs, however their runs lie.
 std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
                                                     float dpi, const GutterRules& rules = {});
-
-/// True when one of `starts`, ascending, lies at most `kColumnReachPixels` left of `left`, or at it.
-bool columnStartReaches(std::span<const int> starts, int left);
 
 /// A seam for tests, which compare the work of two rows: the steps that `columnPartsOf` has taken on this thread so
 /// far (letters of the neighbouring rows read, and steps of the searches among them).

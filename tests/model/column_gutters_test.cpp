@@ -33,7 +33,7 @@ TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderT
         std::vector<TextSpan> below;
         bool onlyByNeighbours;
         size_t parts;
-        std::vector<int> columnStarts{};
+        std::vector<FrameColumns::Column> columns{};
     } cases[] = {
         {"a stretched space with words above and below",
          {span(0, 500)},
@@ -89,12 +89,6 @@ TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderT
          {span(0, 300), span(360, 660)},
          {span(0, 280)},
          true,
-         2},
-        {"the same under a line across the gap",
-         {span(0, 660)},
-         {span(0, 300), span(360, 660)},
-         {span(0, 280)},
-         true,
          1},
         {"a heading beside a line that starts where a column of the frame does, under a line across the gap",
          {span(0, 660)},
@@ -102,14 +96,28 @@ TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderT
          {},
          true,
          2,
-         {200, 340}},
+         {{200, 300}, {340, 300}}},
         {"the same where the frame's column starts further right",
          {span(0, 660)},
          {span(0, 100), span(360, 660)},
          {},
          true,
          1,
-         {380}},
+         {{380, 300}}},
+        {"a line whose text before the gap reaches further right than where the frame's rows show the gutter",
+         {span(0, 660)},
+         {span(0, 330), span(360, 660)},
+         {},
+         true,
+         1,
+         {{340, 300}}},
+        {"the same beside lines that leave the gap open",
+         {span(0, 300)},
+         {span(0, 330), span(360, 660)},
+         {},
+         true,
+         2,
+         {{340, 300}}},
     };
     for (const auto& c : cases) {
         std::vector<std::vector<TextSpan>> spans{c.row};
@@ -121,10 +129,11 @@ TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderT
         const size_t at = c.above.empty() ? 0 : 1;
         const FlowRow* above = at > 0 ? &rows[0] : nullptr;
         const FlowRow* below = at + 1 < rows.size() ? &rows[at + 1] : nullptr;
-        EXPECT_EQ(columnPartsOf(rows[at], above, below, 300,
-                                {.onlyByNeighbours = c.onlyByNeighbours, .columnStarts = c.columnStarts})
-                      .size(),
-                  c.parts)
+        const FrameColumns columns(c.columns);
+        EXPECT_EQ(
+            columnPartsOf(rows[at], above, below, 300, {.onlyByNeighbours = c.onlyByNeighbours, .columns = &columns})
+                .size(),
+            c.parts)
             << c.what;
     }
 }
