@@ -144,16 +144,18 @@ FrameColumns ParagraphBuilder::frameColumnsOf(const std::vector<FlowRow>& rows, 
     const FrameColumns none;
     for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
         const auto standsAt = [&](int left) { return columnReaching(starts, left, index) != nullptr; };
-        const std::vector<std::span<const FlowRun>> parts =
-            textColumnsOf(partsOf(index, {.onlyByNeighbours = true}), standsAt, none);
+        const std::vector<std::span<const FlowRun>> gutterParts = partsOf(index, {.onlyByNeighbours = true});
+        const std::vector<std::span<const FlowRun>> parts = textColumnsOf(gutterParts, standsAt, none);
         for (std::size_t i = 1; i < parts.size(); ++i) {
             const int left = std::max(parts[i].front().span.box.left, 0);
             const int textRight = parts[i - 1].back().span.box.right;
-            // A column of page numbers or of short cells is no column of the frame.
+            // A column of page numbers or of short cells is no column of the frame, even where several of its cells
+            // make a part as wide as a column of text.
+            const auto opening = std::ranges::find(gutterParts, parts[i].data(), &std::span<const FlowRun>::data);
             if (Start* start = columnReaching(starts, left, index)) {
                 start->lastRow = index;
                 start->textRight = std::max(start->textRight, textRight);
-            } else if (isTextColumnWide(parts[i])) {
+            } else if (opening != gutterParts.end() && isTextColumnWide(*opening)) {
                 starts.push_back({left, index, textRight});
             }
         }
