@@ -235,8 +235,8 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
             const bool partsTextColumns = first - letterLeft(opening) >= kTextColumnEms * emPixels(opening, dpi) &&
                                           reachAfter[i] - last >= kTextColumnEms * emPixels(after, dpi);
             isGutter = ((above || below) && shows(above, lettersAbove) && shows(below, lettersBelow)) ||
-                       (partsTextColumns && width >= kWideGutterEms * em && opensBy(above, lettersAbove, width) &&
-                        opensBy(below, lettersBelow, width)) ||
+                       (partsTextColumns && width >= kWideGutterEms * em &&
+                        (opensBy(above, lettersAbove, width) || opensBy(below, lettersBelow, width))) ||
                        startsFrameColumn();
         }
         if (isGutter) {

@@ -46,7 +46,8 @@ private:
 struct GutterRules {
     /// For a format that sets the gaps of a row well without columns: each neighbour that the row has must show the
     /// gutter, and a lone row has none, unless the gap is wider than any stretched space, parts two columns of text and
-    /// holds no text of the neighbours, as a formula's sign set above or below the line would be.
+    /// holds no text of one of the neighbours: a formula's sign set above the line stands in it, and the line below
+    /// crosses it.
     bool onlyByNeighbours = false;
     /// With `onlyByNeighbours`: the frame's columns, where text after a gap as wide as a gutter that
     /// `FrameColumns::parts` from the text before starts its column whatever the neighbours hold, as a column's line
