@@ -32,8 +32,6 @@ constexpr double kCondensedShare = 0.72;
 /// A face is judged on at least so many ems of its letters in a row, about six: on a letter or two alone, as in a
 /// formula, the design of a face weighs more than its width.
 constexpr double kLeastJudgedEms = 3.5;
-/// A document's column of text is at least this many ems wide; narrower parts of a row are labels and cells.
-constexpr double kTextColumnEms = 6;
 /// The width of a space in ems, about that of the common faces, by which gaps within a column are counted in spaces.
 constexpr double kSpaceEms = 0.28;
 /// The size of a space that only marks where a word ends: the least that slides set, a quarter of a point wide.
@@ -116,16 +114,56 @@ ParagraphBuilder::ParagraphBuilder(CDocumentBase& document, CFrameInfo& frame, c
 void ParagraphBuilder::addRows(const QList<TextLine>& lines, const QList<GridCell>& cells) {
     const std::vector<FlowRow> rows = collectFlowRows(lines, cells, kTextDpi);
     const int count = static_cast<int>(rows.size());
-    for (int index = 0; index < count; ++index) {
+    const auto partsOf = [&](int index, const GutterRules& gutters) {
         const FlowRow* above = index > 0 ? &rows[index - 1] : nullptr;
         const FlowRow* below = index + 1 < count ? &rows[index + 1] : nullptr;
-        const std::vector<std::span<const FlowRun>> parts =
-            columnPartsOf(rows[index], above, below, kTextDpi, !rules_.boxesAtGaps);
-        if (rules_.boxesAtGaps)
-            addRowInBoxes(parts, index);
-        else
-            addRowInColumns(rows[index], parts, index);
+        return columnPartsOf(rows[index], above, below, kTextDpi, gutters);
+    };
+    if (rules_.boxesAtGaps) {
+        for (int index = 0; index < count; ++index)
+            addRowInBoxes(partsOf(index, {}), index);
+        return;
     }
+    // Where the frame's rows show their columns, a column's line beside a heading or beside the other column's blank
+    // starts its column too, above the rows that show it as well as below them.
+    frameColumns_ = frameColumnsOf(rows, partsOf);
+    for (int index = 0; index < count; ++index)
+        addRowInColumns(rows[index], partsOf(index, {.onlyByNeighbours = true, .columns = &frameColumns_}), index);
+}
+
+/// The columns after the first that the rows of the frame show by themselves and their neighbours, where they begin
+/// and how far the text before them reaches.
+template <typename PartsOf>
+FrameColumns ParagraphBuilder::frameColumnsOf(const std::vector<FlowRow>& rows, const PartsOf& partsOf) {
+    struct Start {
+        int left;
+        int lastRow;
+        int textRight;
+    };
+    ColumnBoxes<Start> starts;
+    const FrameColumns none;
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        const auto standsAt = [&](int left) { return starts.reaching(left, index) != nullptr; };
+        const std::vector<std::span<const FlowRun>> gutterParts = partsOf(index, {.onlyByNeighbours = true});
+        const std::vector<std::span<const FlowRun>> parts = textColumnsOf(gutterParts, standsAt, none);
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            const int left = std::max(parts[i].front().span.box.left, 0);
+            const int textRight = parts[i - 1].back().span.box.right;
+            // A column of page numbers or of short cells is no column of the frame, even where several of its cells
+            // make a part as wide as a column of text.
+            const auto opening = std::ranges::find(gutterParts, parts[i].data(), &std::span<const FlowRun>::data);
+            if (Start* start = starts.reaching(left, index)) {
+                start->lastRow = index;
+                start->textRight = std::max(start->textRight, textRight);
+            } else if (opening != gutterParts.end() && isTextColumnWide(*opening)) {
+                starts.add({left, index, textRight});
+            }
+        }
+    }
+    std::vector<FrameColumns::Column> columns;
+    for (const Start& start : starts.all())
+        columns.push_back({start.left, start.textRight});
+    return FrameColumns(std::move(columns));
 }
 
 void ParagraphBuilder::fillTo(int bottom) {
@@ -233,7 +271,8 @@ void ParagraphBuilder::addRowWithTabs(const FlowRow& row) {
 /// later column goes into the column box at its start, or into a new one. A row without a gutter is as it always was.
 void ParagraphBuilder::addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts,
                                        int index) {
-    const std::vector<std::span<const FlowRun>> parts = textColumnsOf(gutterParts, index);
+    const std::vector<std::span<const FlowRun>> parts = textColumnsOf(
+        gutterParts, [&](int left) { return columnFor(left, index) != nullptr; }, frameColumns_);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::span<const FlowRun> part = parts[i];
         const int left = std::max(part.front().span.box.left, 0);
@@ -245,23 +284,29 @@ void ParagraphBuilder::addRowInColumns(const FlowRow& row, const std::vector<std
                 addRowWithTabs(rowOf(part));
             continue;
         }
-        addPartInBox(column ? *column : openColumn(left, wholeTwipsOf(rowOf(part).top)), part, index);
+        // A box opens where its column of the frame begins, so that the column's lines that begin further left than an
+        // indented first one join it too.
+        addPartInBox(column ? *column : openColumn(frameColumns_.leftmostReaching(left), wholeTwipsOf(rowOf(part).top)),
+                     part, index);
     }
 }
 
 /// Of the parts of a row, those that are columns of text. The gap after a part narrower than `kTextColumnEms`, such as
-/// a list's label or a short table cell, stays within the row, where tabs cross it well, unless a column box stands
-/// where the next part begins.
+/// a list's label or a short table cell, stays within the row, where tabs cross it well, unless a column `standsAt`
+/// where the next part begins, or one of the `frameColumns` parts the two where none reaches the narrow one, as beside
+/// a heading.
 std::vector<std::span<const FlowRun>> ParagraphBuilder::textColumnsOf(
-    const std::vector<std::span<const FlowRun>>& parts, int index) {
+    const std::vector<std::span<const FlowRun>>& parts, const std::function<bool(int)>& standsAt,
+    const FrameColumns& frameColumns) {
     std::vector<std::span<const FlowRun>> columns;
     for (const std::span<const FlowRun> part : parts) {
         if (!columns.empty()) {
             const std::span<const FlowRun> last = columns.back();
-            const TextSpan& start = last.front().span;
-            const double width = last.back().span.box.right - start.box.left;
-            if (width < kTextColumnEms * start.fontSize * kTextDpi / kPointsPerInch &&
-                !columnFor(std::max(part.front().span.box.left, 0), index)) {
+            const int left = std::max(part.front().span.box.left, 0);
+            const bool startsColumn =
+                standsAt(left) || (frameColumns.parts(last.back().span.box.right, left) &&
+                                   !frameColumns.reaches(std::max(last.front().span.box.left, 0)));
+            if (!isTextColumnWide(last) && !startsColumn) {
                 columns.back() = std::span(last.data(), last.size() + part.size());
                 continue;
             }
@@ -269,6 +314,13 @@ std::vector<std::span<const FlowRun>> ParagraphBuilder::textColumnsOf(
         columns.push_back(part);
     }
     return columns;
+}
+
+/// True when the part is as wide as a column of text, in ems of its first run.
+bool ParagraphBuilder::isTextColumnWide(std::span<const FlowRun> part) {
+    const TextSpan& start = part.front().span;
+    const double width = part.back().span.box.right - start.box.left;
+    return width >= kTextColumnEms * start.fontSize * kTextDpi / kPointsPerInch;
 }
 
 /// The first column of the row stays in the frame unless a column box lies at its start; each later column goes into
@@ -305,6 +357,8 @@ void ParagraphBuilder::addPartInBox(ColumnBox& column, std::span<const FlowRun> 
         flushParagraph(*column.frame, {}, *placement.spacer);
     CParaAtt attributes = placement.paragraph;
     attributes.leftIndent = wholeTwipsOf(std::max(part.front().span.box.left, 0)) - wholeTwipsOf(column.left);
+    if (!rules_.boxesAtGaps)
+        attributes.rightIndent = rightIndentInBox(part, column);
     flushParagraph(*column.frame, paragraphOf(part), attributes);
     column.lastRow = index;
     column.frame->box.bottom = frame_.box.top + truncateToInt(column.stack.bottom());
@@ -374,11 +428,29 @@ int ParagraphBuilder::leftIndentOf(const FlowRow& row) const {
 int ParagraphBuilder::rightIndentFor(const FlowRow& row, const std::optional<std::vector<int>>& stops) const {
     if (holdsUnknownCondensedFace(row))
         return -document_.currentPage->getWidth();
+    const double frameWidth = frame_.box.right - frame_.box.left;
+    return -truncateToInt(std::ceil(std::max(standInEnd(row.runs, leftIndentOf(row), 0, stops) - frameWidth, 0.0)));
+}
+
+/// The same for a part of a row in a column box, whose text may run on past the box's right edge.
+int ParagraphBuilder::rightIndentInBox(std::span<const FlowRun> part, const ColumnBox& column) const {
+    if (holdsUnknownCondensedFace(rowOf(part)))
+        return -document_.currentPage->getWidth();
+    const double origin = wholeTwipsOf(column.left);
+    const double indent = wholeTwipsOf(std::max(part.front().span.box.left, 0)) - origin;
+    const double boxWidth = column.frame->box.right - column.frame->box.left;
+    return -truncateToInt(std::ceil(std::max(standInEnd(part, indent, origin, std::nullopt) - boxWidth, 0.0)));
+}
+
+/// How far right, in twips from `origin`, the text of `runs` reaches when it starts at `position` and each run is as
+/// wide as a broad stand-in font sets it, or as the page has it where that is wider.
+double ParagraphBuilder::standInEnd(std::span<const FlowRun> runs, double position, double origin,
+                                    const std::optional<std::vector<int>>& stops) const {
     double end = 0;
-    double position = leftIndentOf(row);
-    for (const FlowRun& run : row.runs) {
+    for (const FlowRun& run : runs) {
         const TextSpan& span = run.span;
-        const int tabs = run.gap > 0 ? (stops ? std::min(tabsBefore(run), 1) : tabsBefore(run)) : 0;
+        const bool first = &run == &runs.front();
+        const int tabs = run.gap > 0 && !first ? (stops ? std::min(tabsBefore(run), 1) : tabsBefore(run)) : 0;
         for (int tab = 0; tab < tabs; ++tab)
             position = nextStopAfter(position, stops);
         double ems = run.kind == FlowGap::WordSpace ? standInEms(span, u' ') : 0;
@@ -386,10 +458,9 @@ int ParagraphBuilder::rightIndentFor(const FlowRow& row, const std::optional<std
             ems += standInEms(span, character);
         const double standInWidth = ems * span.fontSize * rules_.scale * kTwipsPerPoint;
         position += std::max(standInWidth, twipsOf(span.box.width()));
-        end = std::max(end, twipsOf(span.box.right));
+        end = std::max(end, twipsOf(span.box.right) - origin);
     }
-    const double frameWidth = frame_.box.right - frame_.box.left;
-    return -truncateToInt(std::ceil(std::max(std::max(end, position) - frameWidth, 0.0)));
+    return std::max(end, position);
 }
 
 /// The stops of the paragraph, then the default ones beyond them.

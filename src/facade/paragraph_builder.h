@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -58,7 +59,12 @@ private:
     void addRun(CLineInfo& paragraph, const FlowRun& run, bool atStop);
     void addRowWithTabs(const FlowRow& row);
     void addRowInColumns(const FlowRow& row, const std::vector<std::span<const FlowRun>>& gutterParts, int index);
-    std::vector<std::span<const FlowRun>> textColumnsOf(const std::vector<std::span<const FlowRun>>& parts, int index);
+    template <typename PartsOf>
+    FrameColumns frameColumnsOf(const std::vector<FlowRow>& rows, const PartsOf& partsOf);
+    static std::vector<std::span<const FlowRun>> textColumnsOf(const std::vector<std::span<const FlowRun>>& parts,
+                                                               const std::function<bool(int)>& standsAt,
+                                                               const FrameColumns& frameColumns);
+    static bool isTextColumnWide(std::span<const FlowRun> part);
     void addRowInBoxes(const std::vector<std::span<const FlowRun>>& parts, int index);
     void addPartInBox(ColumnBox& column, std::span<const FlowRun> part, int index);
     CLineInfo paragraphOf(std::span<const FlowRun> part);
@@ -68,6 +74,9 @@ private:
     ColumnBox& openColumn(int left, int top);
     int leftIndentOf(const FlowRow& row) const;
     int rightIndentFor(const FlowRow& row, const std::optional<std::vector<int>>& stops) const;
+    int rightIndentInBox(std::span<const FlowRun> part, const ColumnBox& column) const;
+    double standInEnd(std::span<const FlowRun> runs, double position, double origin,
+                      const std::optional<std::vector<int>>& stops) const;
     static double nextStopAfter(double position, const std::optional<std::vector<int>>& stops);
     void flushParagraph(CFrameInfo& frame, CLineInfo paragraph, const CParaAtt& attributes);
 
@@ -76,6 +85,7 @@ private:
     ParagraphRules rules_;
     ParagraphStack stack_;
     ColumnBoxes<ColumnBox> columns_;
+    FrameColumns frameColumns_;  ///< the later columns that the frame's rows show
 };
 
 }  // namespace lumvex

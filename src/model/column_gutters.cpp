@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "base/characters.h"
 #include "base/units.h"
@@ -171,12 +172,26 @@ private:
 }  // namespace
 
 std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const FlowRow* above, const FlowRow* below,
-                                                    float dpi, bool onlyByNeighbours) {
+                                                    float dpi, const GutterRules& rules) {
     const std::span<const FlowRun> runs(row.runs);
     std::vector<std::span<const FlowRun>> parts;
     if (runs.empty())
         return parts;
     const double wordSpace = widestWordSpace(row, dpi);
+    const auto emBefore = [&](std::size_t i) {
+        return std::max(emPixels(runs[i - 1].span, dpi), emPixels(runs[i].span, dpi));
+    };
+    const auto leastGutter = [&](std::size_t i) {
+        return std::max(kGutterEms * emBefore(i), kGutterOverSpaces * wordSpace);
+    };
+    // Of each run, where the letters end that follow it up to the next gap as wide as a gutter: how far the text after
+    // a gap reaches before it could part again.
+    std::vector<int> reachAfter(runs.size());
+    for (std::size_t i = runs.size(); i-- > 0;) {
+        reachAfter[i] = letterRight(runs[i].span);
+        if (i + 1 < runs.size() && letterLeft(runs[i + 1].span) - letterRight(runs[i].span) < leastGutter(i + 1))
+            reachAfter[i] = std::max(reachAfter[i], reachAfter[i + 1]);
+    }
     // Built when a gap is first wide enough to ask.
     std::optional<RowLetters> lettersAbove;
     std::optional<RowLetters> lettersBelow;
@@ -187,24 +202,44 @@ std::vector<std::span<const FlowRun>> columnPartsOf(const FlowRow& row, const Fl
     };
     std::size_t start = 0;
     for (std::size_t i = 1; i < runs.size(); ++i) {
-        const TextSpan& before = runs[i - 1].span;
         const TextSpan& after = runs[i].span;
-        const int first = letterRight(before);
+        const int first = letterRight(runs[i - 1].span);
         const int last = letterLeft(after);
-        const double em = std::max(emPixels(before, dpi), emPixels(after, dpi));
-        const double least = std::max(kGutterEms * em, kGutterOverSpaces * wordSpace);
+        const double em = emBefore(i);
+        const double least = leastGutter(i);
         const int width = last - first;
         if (width < least)
             continue;
-        const auto shows = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
-            if (!neighbour)
-                return true;
-            const RowLetters& open = lettersOf(letters, *neighbour);
-            return open.widestOpening(first, last) >= least && open.startsNear(last, kColumnStartEms * em);
+        const auto opensBy = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters, double wide) {
+            return !neighbour || lettersOf(letters, *neighbour).widestOpening(first, last) >= wide;
         };
-        const bool isGutter =
-            onlyByNeighbours ? (above || below) && shows(above, lettersAbove) && shows(below, lettersBelow)
-                             : width >= kWideGutterEms * em || shows(above, lettersAbove) || shows(below, lettersBelow);
+        const auto opens = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
+            return opensBy(neighbour, letters, least);
+        };
+        const auto shows = [&](const FlowRow* neighbour, std::optional<RowLetters>& letters) {
+            return opens(neighbour, letters) &&
+                   (!neighbour || lettersOf(letters, *neighbour).startsNear(last, kColumnStartEms * em));
+        };
+        // Text after the gap that begins at a column of the frame starts that column where the text before ends no
+        // further right than beside that column's gutter elsewhere, or where the neighbours leave the gap open.
+        const auto startsFrameColumn = [&] {
+            const int left = std::max(after.box.left, 0);
+            return rules.columns &&
+                   (rules.columns->parts(runs[i - 1].span.box.right, left) ||
+                    (rules.columns->reaches(left) && opens(above, lettersAbove) && opens(below, lettersBelow)));
+        };
+        bool isGutter = false;
+        if (!rules.onlyByNeighbours) {
+            isGutter = width >= kWideGutterEms * em || shows(above, lettersAbove) || shows(below, lettersBelow);
+        } else {
+            const TextSpan& opening = runs[start].span;
+            const bool partsTextColumns = first - letterLeft(opening) >= kTextColumnEms * emPixels(opening, dpi) &&
+                                          reachAfter[i] - last >= kTextColumnEms * emPixels(after, dpi);
+            isGutter = ((above || below) && shows(above, lettersAbove) && shows(below, lettersBelow)) ||
+                       (partsTextColumns && width >= kWideGutterEms * em &&
+                        (opensBy(above, lettersAbove, width) || opensBy(below, lettersBelow, width))) ||
+                       startsFrameColumn();
+        }
         if (isGutter) {
             parts.push_back(runs.subspan(start, i - start));
             start = i;
@@ -223,6 +258,44 @@ void countColumnBoxSteps(std::size_t steps) {
     columnBoxSteps += steps;
 }
 }  // namespace detail
+
+FrameColumns::FrameColumns(std::vector<Column> columns) : columns_(std::move(columns)) {
+    std::ranges::sort(columns_, {}, &Column::left);
+    std::vector<int> level;
+    for (const Column& column : columns_)
+        level.push_back(column.textRight);
+    furthestText_.push_back(std::move(level));
+    for (std::size_t width = 1; 2 * width <= columns_.size(); width *= 2) {
+        const std::vector<int>& last = furthestText_.back();
+        std::vector<int> next(columns_.size() - 2 * width + 1);
+        for (std::size_t i = 0; i < next.size(); ++i)
+            next[i] = std::max(last[i], last[i + width]);
+        furthestText_.push_back(std::move(next));
+    }
+}
+
+bool FrameColumns::reaches(int left) const {
+    const auto first = std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left);
+    return first != columns_.end() && first->left <= left;
+}
+
+int FrameColumns::leftmostReaching(int left) const {
+    const auto first = std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left);
+    return first != columns_.end() && first->left <= left ? first->left : left;
+}
+
+bool FrameColumns::parts(int textRight, int left) const {
+    // The columns that reach `left`, and of them the one whose text before it reaches furthest.
+    const auto from = static_cast<std::size_t>(
+        std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left) - columns_.begin());
+    const auto to =
+        static_cast<std::size_t>(std::ranges::upper_bound(columns_, left, {}, &Column::left) - columns_.begin());
+    if (from >= to)
+        return false;
+    const int level = std::bit_width(to - from) - 1;
+    const std::vector<int>& furthest = furthestText_[level];
+    return std::max(furthest[from], furthest[to - (std::size_t{1} << level)]) >= textRight;
+}
 
 std::size_t gutterStepsForTest() {
     return stepsTaken;

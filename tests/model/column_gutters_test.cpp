@@ -33,6 +33,7 @@ TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderT
         std::vector<TextSpan> below;
         bool onlyByNeighbours;
         size_t parts;
+        std::vector<FrameColumns::Column> columns{};
     } cases[] = {
         {"a stretched space with words above and below",
          {span(0, 500)},
@@ -80,6 +81,43 @@ TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderT
          {},
          false,
          1},
+        // A format that needs open neighbours still parts two columns of text, each over six ems wide.
+        {"two columns of text far apart in a lone row", {}, {span(0, 300), span(420, 720)}, {}, true, 2},
+        {"a label as far from its text", {}, {span(0, 100), span(420, 720)}, {}, true, 1},
+        {"two columns of text closer, beside lines that end before the gap",
+         {span(0, 300)},
+         {span(0, 300), span(360, 660)},
+         {span(0, 280)},
+         true,
+         1},
+        {"a heading beside a line that starts where a column of the frame does, under a line across the gap",
+         {span(0, 660)},
+         {span(0, 100), span(360, 660)},
+         {},
+         true,
+         2,
+         {{200, 300}, {340, 300}}},
+        {"the same where the frame's column starts further right",
+         {span(0, 660)},
+         {span(0, 100), span(360, 660)},
+         {},
+         true,
+         1,
+         {{380, 300}}},
+        {"a line whose text before the gap reaches further right than where the frame's rows show the gutter",
+         {span(0, 660)},
+         {span(0, 330), span(360, 660)},
+         {},
+         true,
+         1,
+         {{340, 300}}},
+        {"the same beside lines that leave the gap open",
+         {span(0, 300)},
+         {span(0, 330), span(360, 660)},
+         {},
+         true,
+         2,
+         {{340, 300}}},
     };
     for (const auto& c : cases) {
         std::vector<std::vector<TextSpan>> spans{c.row};
@@ -91,7 +129,12 @@ TEST(ColumnGutters, PartARowOnlyWhereItsNeighboursLeaveTheGapOpenOrItIsFarWiderT
         const size_t at = c.above.empty() ? 0 : 1;
         const FlowRow* above = at > 0 ? &rows[0] : nullptr;
         const FlowRow* below = at + 1 < rows.size() ? &rows[at + 1] : nullptr;
-        EXPECT_EQ(columnPartsOf(rows[at], above, below, 300, c.onlyByNeighbours).size(), c.parts) << c.what;
+        const FrameColumns columns(c.columns);
+        EXPECT_EQ(
+            columnPartsOf(rows[at], above, below, 300, {.onlyByNeighbours = c.onlyByNeighbours, .columns = &columns})
+                .size(),
+            c.parts)
+            << c.what;
     }
 }
 
@@ -126,7 +169,8 @@ TEST(ColumnGutters, LookAtTheRowsAroundALongRowInAboutNLogNSteps) {
         const std::vector<FlowRow> rows = rowsOf(spans);
         const std::size_t before = gutterStepsForTest();
         EXPECT_EQ(columnPartsOf(rows[1], &rows[0], &rows[2], 300).size(), c.parts) << c.what;
-        EXPECT_EQ(columnPartsOf(rows[1], &rows[0], &rows[2], 300, true).size(), c.parts) << c.what;
+        EXPECT_EQ(columnPartsOf(rows[1], &rows[0], &rows[2], 300, {.onlyByNeighbours = true}).size(), c.parts)
+            << c.what;
         const std::size_t steps = gutterStepsForTest() - before;
         EXPECT_GT(steps, 0) << c.what;
         EXPECT_LT(steps, kMostSteps) << c.what;

@@ -58,28 +58,49 @@ TEST_F(Formats, EachPageKeepsItsSizeAndItsMergedCellsTextBoxesAndPictures) {
     EXPECT_EQ(body.count("//wp:anchor[@behindDoc=0]"), 1);
 }
 
-TEST_F(Formats, ADocumentKeepsEachParagraphOfAThreeColumnPageWithinItsColumn) {
-    // Three columns whose lines share their baselines, as a register's do.
-    PdfPage page{.width = 600, .height = 300};
+TEST_F(Formats, ADocumentKeepsEachParagraphOfAPageInColumnsWithinItsColumn) {
     const std::string names[] = {"ant", "bee", "cat"};
-    for (int column = 0; column < 3; ++column) {
-        for (int line = 0; line < 8; ++line) {
+    // Each column's lines share their baselines with the other columns', 14 points apart. `skipped` lines are blank.
+    const auto columnLines = [&](int column, double left, int lines, std::vector<int> skipped = {}) {
+        std::string content;
+        for (int line = 0; line < lines; ++line) {
+            if (std::ranges::find(skipped, line) != skipped.end())
+                continue;
             std::string text;
             for (int word = 0; word < 4; ++word)
-                text += (word ? " " : "") + names[column] + std::to_string(line * 4 + word);
-            page.content += showText(36 + 184 * column, 260 - 14 * line, text, 10);
+                text += (word ? " " : "") + names[column] + std::to_string(10 + line * 4 + word);
+            content += showText(left, 260 - 14 * line, text, 10, "F4");
         }
+        return content;
+    };
+    PdfPage register_{.width = 600, .height = 300};
+    for (int column = 0; column < 3; ++column)
+        register_.content += columnLines(column, 36 + 184 * column, 8);
+    // Two columns of 138 points, 18 points apart. The first line of the left one is a heading, and the right one
+    // leaves a line blank between its paragraphs, so that neither row beside the blank shows the gutter in both of its
+    // neighbours.
+    PdfPage twoColumns{.width = 380, .height = 300};
+    twoColumns.content =
+        showText(36, 260, "antlers", 10, "F4") + columnLines(0, 36, 9, {0}) + columnLines(1, 192, 9, {4});
+    const struct {
+        const char* what;
+        PdfPage page;
+        int paragraphs;
+    } cases[] = {
+        {"three columns", register_, 24},
+        {"two columns beside a heading and a blank", twoColumns, 17},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(convert(LUMVEX_DOCX, write("columns.pdf", PdfBuilder().addPage(c.page)), 1), LUMVEX_DONE) << c.what;
+        const Xml body = Archive(output_.path("columns.docx")).xml("word/document.xml");
+        int paragraphs = 0;
+        for (const std::string& paragraph : body.all("//w:p[not(.//w:p)][.//w:t]")) {
+            ++paragraphs;
+            const auto has = [&](const std::string& name) { return paragraph.find(name) != std::string::npos; };
+            EXPECT_EQ(std::ranges::count_if(names, has), 1) << c.what << ": " << paragraph;
+        }
+        EXPECT_EQ(paragraphs, c.paragraphs) << c.what;
     }
-    ASSERT_EQ(convert(LUMVEX_DOCX, write("register.pdf", PdfBuilder().addPage(page)), 1), LUMVEX_DONE);
-    const Xml body = Archive(output_.path("register.docx")).xml("word/document.xml");
-
-    int lines = 0;
-    for (const std::string& paragraph : body.all("//w:p[not(.//w:p)][.//w:t]")) {
-        ++lines;
-        const auto has = [&](const std::string& name) { return paragraph.find(name) != std::string::npos; };
-        EXPECT_EQ(std::ranges::count_if(names, has), 1) << paragraph;
-    }
-    EXPECT_EQ(lines, 24);
 }
 
 TEST_F(Formats, AWorkbookHasASheetForEachPageWithTheTableInCells) {
