@@ -462,6 +462,20 @@ TEST(TableDetection, WeighsStrokesThatCrossNothingInAboutNLogNSteps) {
     EXPECT_LT(rulingPairStepsForTest() + boxTreeStepsForTest() - start, 1'000'000u);
 }
 
+TEST(TableDetection, WeighsRulesThatTouchNoCellInAboutNLogNSteps) {
+    // A grid of 400 cells, and a rule beside it filled 10,000 times over: weighing each copy against every cell took 4
+    // million steps. The copies still become graphics, and the grid's rules stay the table's.
+    std::string drawing = drawGrid(fillLine, steps(21, 20), steps(21, 20));
+    for (int copy = 0; copy < 10'000; ++copy)
+        drawing += fillLine(500, 100, 560, 100);
+    RecordedPage page(drawing);
+    const std::size_t start = rulingPairStepsForTest() + boxTreeStepsForTest();
+    const Detected detected = page.detect();
+    EXPECT_LT(rulingPairStepsForTest() + boxTreeStepsForTest() - start, 500'000u);
+    EXPECT_EQ(detected.cells.size(), 400);
+    EXPECT_EQ(std::ranges::count(detected.marks, Graphics), 10'000);
+}
+
 TEST(TableDetection, GivesUpPastThePointLimits) {
     EXPECT_EQ(detect(drawGrid(strokeLine, steps(20, 10), steps(20, 10))).cells.size(), 19 * 19);
     EXPECT_EQ(detect(drawGrid(fillLine, steps(50, 10), steps(40, 10))).cells.size(), 49 * 39);
