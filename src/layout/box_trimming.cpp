@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 
 #include "base/job_state.h"
 #include "layout/box_tree.h"
 
 namespace lumvex {
 namespace {
+
+/// Where the lines and the ruled cells of a page lie.
+struct BoxTrees {
+    const BoxTree& lines;
+    const BoxTree& cells;
+};
 
 /// The parts of `box` on the four sides of `overlap`, in the order of preference.
 std::array<PixelBox, 4> partsAround(const PixelBox& box, const PixelBox& overlap) {
@@ -66,39 +74,55 @@ bool mergeAdjacentPair(Boxes& bands) {
     return false;
 }
 
-/// The cells that lie directly inside `outer`, not inside another of its inner cells. Two inner cells with one box lie
-/// inside each other, so neither stays.
-Boxes innerCells(const PixelBox& outer, const Boxes& cells) {
-    Boxes all = linesInRect(cells, outer);
-    std::erase(all, outer);
-    Boxes direct;
-    for (size_t i = 0; i < all.size(); ++i) {
-        bool isNested = false;
-        for (size_t j = 0; j < all.size() && !isNested; ++j)
-            isNested = j != i && all[j].contains(all[i]);
+/// The ids of `boxes` that lie within `outer`, in their order: those that meet it, as a box inside meets it.
+std::vector<int> idsWithin(const PixelBox& outer, const Boxes& boxes, const BoxTree& tree) {
+    std::vector<int> within = tree.meeting(outer);
+    std::erase_if(within, [&](int id) { return !outer.contains(boxes[id]); });
+    return within;
+}
+
+/// The ids of the cells that lie directly inside `outer`, not inside another of its inner cells, in their order. Two
+/// inner cells with one box lie inside each other, so neither stays.
+std::vector<int> innerCells(const PixelBox& outer, const Boxes& cells, const BoxTree& cellTree) {
+    std::vector<int> all = idsWithin(outer, cells, cellTree);
+    std::erase_if(all, [&](int id) { return cells[id] == outer; });
+    std::vector<int> direct;
+    for (const int id : all) {
+        // A cell that holds this one meets it.
+        const bool isNested = cellTree.anyMeeting(cells[id], [&](int other) {
+            return other != id && cells[other] != outer && outer.contains(cells[other]) &&
+                   cells[other].contains(cells[id]);
+        });
         if (!isNested)
-            direct.push_back(all[i]);
+            direct.push_back(id);
     }
     return direct;
 }
 
 /// Cuts a ruled cell by its lines and around its inner cells, which get their own boxes in their turn.
-Boxes cutRuledCell(const PixelBox& cell, const Boxes& lines, const Boxes& cells, Boundaries& known) {
-    const Boxes inner = innerCells(cell, cells);
-    Boxes content = inner;
-    for (const PixelBox& line : linesInRect(lines, cell)) {
-        if (std::ranges::none_of(inner, [&](const PixelBox& box) { return box.contains(line); }))
+Boxes cutRuledCell(const PixelBox& cell, const Boxes& lines, const Boxes& cells, const BoxTrees& trees,
+                   Boundaries& known) {
+    const std::vector<int> innerIds = innerCells(cell, cells, trees.cells);
+    const auto isInner = [&](int id) { return std::ranges::binary_search(innerIds, id); };
+    Boxes content;
+    std::ranges::transform(innerIds, std::back_inserter(content), [&](int id) { return cells[id]; });
+    for (const int id : idsWithin(cell, lines, trees.lines)) {
+        // An inner cell that holds the line meets it.
+        const PixelBox& line = lines[id];
+        if (!trees.cells.anyMeeting(line, [&](int other) { return isInner(other) && cells[other].contains(line); }))
             content.push_back(line);
     }
 
     Boxes boxes;
     Boxes bands;
     for (const PixelBox& part : xyCutBestOrder(content, known, cell)) {
-        const auto held = std::ranges::find_if(inner, [&](const PixelBox& box) { return part.contains(box); });
-        if (held == inner.end())
+        // The first inner cell that the part holds, in the order of the cells: inner cells that it holds meet it.
+        const std::vector<int> near = trees.cells.meeting(part);
+        const auto held = std::ranges::find_if(near, [&](int id) { return isInner(id) && part.contains(cells[id]); });
+        if (held == near.end())
             boxes.push_back(part);
         else
-            std::ranges::copy(frameBands(part, *held), std::back_inserter(bands));
+            std::ranges::copy(frameBands(part, cells[*held]), std::back_inserter(bands));
     }
     while (mergeAdjacentPair(bands) && !isCancelled()) {
     }
@@ -147,10 +171,11 @@ Boxes trimCellBoxes(const Boxes& cutBoxes, const Boxes& lines, const Boxes& cell
         if (const auto trimmed = trimAgainstCells(lines[*line], cutBox, cells, cellTree))
             keep(*trimmed);
     }
+    const BoxTrees trees{lineTree, cellTree};
     for (const PixelBox& cell : cells) {
         if (isCancelled())
             break;
-        std::ranges::for_each(cutRuledCell(cell, lines, cells, known), keep);
+        std::ranges::for_each(cutRuledCell(cell, lines, cells, trees, known), keep);
     }
     return boxes;
 }

@@ -1,6 +1,8 @@
 #include "layout/ruling_points.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "layout/quick_sort.h"
 #include "page/pixel_box.h"
@@ -9,6 +11,18 @@ namespace lumvex {
 namespace {
 
 constexpr float kCrossingSlack = 0.5f;
+constexpr float kReachScale = 8;          // eighths of a point tell apart in a search rules a hair apart
+constexpr float kFarthestReach = 1.0e9f;  // past any page, and within an int
+
+thread_local std::size_t pairSteps = 0;
+
+/// The whole eighth at or below `points`, or at or above it; a coordinate that is no number reaches everywhere.
+int toReach(float points, bool up) {
+    if (std::isnan(points))
+        return up ? static_cast<int>(kFarthestReach) : -static_cast<int>(kFarthestReach);
+    const float scaled = std::clamp(points * kReachScale, -kFarthestReach, kFarthestReach);
+    return static_cast<int>(up ? std::ceil(scaled) : std::floor(scaled));
+}
 
 using Coordinate = float RulingPoint::*;
 
@@ -64,6 +78,26 @@ void alignPointRows(RulingPoints& points) {
 bool crosses(const RulingSegment& horizontal, const RulingSegment& vertical) {
     return reaches(horizontal.start.x, horizontal.end.x, vertical.start.x) &&
            reaches(vertical.start.y, vertical.end.y, horizontal.start.y);
+}
+
+PixelBox crossingReach(const RulingSegment& segment) {
+    // A crossing lies within the slack of both lines' boxes, so two lines that cross have reaches that meet.
+    const RulingPoint& from = segment.start;
+    const RulingPoint& to = segment.end;
+    return enclosingBox(fz_rect{std::min(from.x, to.x) - kCrossingSlack, std::min(from.y, to.y) - kCrossingSlack,
+                                std::max(from.x, to.x) + kCrossingSlack, std::max(from.y, to.y) + kCrossingSlack});
+}
+
+PixelBox enclosingBox(const fz_rect& box) {
+    return {toReach(box.x0, false), toReach(box.y0, false), toReach(box.x1, true), toReach(box.y1, true)};
+}
+
+std::size_t rulingPairStepsForTest() {
+    return pairSteps;
+}
+
+void detail::countRulingPairs(std::size_t pairs) {
+    pairSteps += pairs;
 }
 
 void sortPointsByRows(RulingPoints& points) {

@@ -3,7 +3,9 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
+#include "page/pixel_box.h"
 #include "pdf/display_list.h"
 
 // Table detection measures in points, in the space of the display list.
@@ -43,6 +45,20 @@ struct RulingSegment {
 
 /// True when the two lines cross, or one stops just short of the other.
 bool crosses(const RulingSegment& horizontal, const RulingSegment& vertical);
+
+/// A box of whole eighths of a point that holds `segment` and all that it can cross, for a search through a `BoxTree`.
+PixelBox crossingReach(const RulingSegment& segment);
+
+/// A box of whole eighths of a point that holds `box`, on the same scale.
+PixelBox enclosingBox(const fz_rect& box);
+
+/// A seam for tests, which count the work of a search: the pairs of ruling lines, or of a line and a drawing, weighed
+/// on this thread.
+std::size_t rulingPairStepsForTest();
+
+namespace detail {
+void countRulingPairs(std::size_t pairs);
+}
 
 /// Sorts the points by rows and each row from left to right. Near coordinates count as equal.
 void sortPointsByRows(RulingPoints& points);

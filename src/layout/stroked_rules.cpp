@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <set>
 
 #include "base/job_state.h"
+#include "layout/box_tree.h"
 
 namespace lumvex {
 namespace {
@@ -13,6 +16,20 @@ namespace {
 constexpr float kCheckBoxSide = 8;
 constexpr int kCheckBoxElements = 16;  // a move, four lines and a close
 constexpr float kEdgeHalfWidth = 0.25f;
+
+/// Counts the pairs that a step weighs, for tests, and hands them on when the step ends.
+class PairCount {
+public:
+    PairCount() = default;
+    PairCount(const PairCount&) = delete;
+    PairCount& operator=(const PairCount&) = delete;
+    ~PairCount() { detail::countRulingPairs(pairs_); }
+
+    void add() { ++pairs_; }
+
+private:
+    std::size_t pairs_ = 0;
+};
 
 /// The edge between two points of the page; nothing when it is slanted or too short to have a direction.
 std::optional<PathEdge> makeEdge(fz_point from, fz_point to, fz_display_node& node) {
@@ -78,10 +95,20 @@ bool StrokedRules::strokePathToEdges(fz_display_node& node) {
 }
 
 void StrokedRules::dropEdgesTouchingRejectedStrokes() {
+    // Boxes that overlap have enclosing boxes that meet, so a stroke is weighed only against the rejected boxes it
+    // meets.
+    std::vector<PixelBox> rejected;
+    std::ranges::transform(rejectedBoxes_, std::back_inserter(rejected), enclosingBox);
+    const BoxTree tree(rejected);
+    PairCount pairs;
     for (fz_display_node* node : accepted_) {
         if (isCancelled())
             return;
-        if (std::ranges::any_of(rejectedBoxes_, [&](const fz_rect& box) { return overlap(box, node->rect); }))
+        const auto touches = [&](int id) {
+            pairs.add();
+            return overlap(rejectedBoxes_[id], node->rect);
+        };
+        if (tree.anyMeeting(enclosingBox(node->rect), touches))
             node->mark = CNodeUse::Graphics;
     }
     for (auto* edges : {&horizontal_, &vertical_})
@@ -89,10 +116,17 @@ void StrokedRules::dropEdgesTouchingRejectedStrokes() {
 }
 
 void StrokedRules::strokeEdgesToPoints() {
+    // Two edges that cross have reaches that meet, so each edge across is weighed only against the edges down it meets.
+    std::vector<PixelBox> reaches;
+    std::ranges::transform(vertical_, std::back_inserter(reaches), crossingReach);
+    const BoxTree tree(reaches);
+    PairCount pairs;
     for (PathEdge& across : horizontal_) {
         if (hasTooManyPoints() || isCancelled())
             return;
-        for (PathEdge& down : vertical_) {
+        for (const int index : tree.meeting(crossingReach(across))) {
+            PathEdge& down = vertical_[index];
+            pairs.add();
             if (crosses(across, down)) {
                 points_.append({down.start.x, across.start.y, &down.node()});
                 across.confirmed = down.confirmed = true;

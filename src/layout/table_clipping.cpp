@@ -1,9 +1,13 @@
 #include "layout/table_clipping.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "base/job_state.h"
+#include "layout/box_tree.h"
+#include "layout/rect_buckets.h"
 
 namespace lumvex {
 namespace {
@@ -12,10 +16,13 @@ namespace {
 constexpr int kPokeAcross = 5;
 constexpr int kPokeDown = 10;
 
+thread_local std::size_t clipSteps = 0;
+
 /// How a line or a span lies on a cell that it overlaps in part.
 class Overlap {
 public:
     static std::optional<Overlap> of(const PixelBox& text, const PixelBox& cell) {
+        ++clipSteps;
         if (text.intersected(cell).isEmpty() || cell.contains(text))
             return std::nullopt;
         return Overlap(text, cell);
@@ -158,6 +165,7 @@ std::optional<TextLine> clipSpans(TextLine& line, const PixelBox& cell) {
 
 /// True when most of the line's height lies in the cell, and no more than about a character sticks out at the sides.
 bool standsIn(const PixelBox& line, const PixelBox& cell) {
+    ++clipSteps;
     const PixelBox shared = line.intersected(cell);
     const int overhang = line.width() - shared.width();
     return shared.height() > line.height() / 2 && overhang < shared.width() && overhang <= line.height() / 2;
@@ -174,40 +182,108 @@ void keepLinesInTables(QList<TextLine>& lines, const QList<TableCell>& cells) {
 }
 
 void clipLinesAtTables(QList<TextLine>& lines, const QList<TableCell>& cells) {
+    // Clipping only shrinks a line's box, and the rest that a cut makes follows its line and lies within its box. So
+    // each line keeps its pieces together in order, and a cell needs to weigh only the lines whose first box meets it.
+    std::vector<PixelBox> boxes;
+    std::vector<std::vector<TextLine>> pieces;
+    for (const TextLine& line : std::as_const(lines)) {
+        boxes.push_back(line.box);
+        pieces.push_back({line});
+    }
+    const BoxTree tree(boxes);
     for (const TableCell& cell : cells) {
-        for (int i = 0; i < lines.size() && !isCancelled(); ++i) {
-            const auto overlap = Overlap::of(lines[i].box, cell.box);
-            if (!overlap)
-                continue;
-            if (const auto rest = overlap->straddles() ? cutLineAtBorder(lines[i], cell.box, *overlap) : std::nullopt)
-                lines.insert(i + 1, *rest);
-            else
-                lines[i].box = overlap->snapped();
+        for (const int id : tree.meeting(cell.box)) {
+            std::vector<TextLine>& piecesOfLine = pieces[id];
+            for (std::size_t i = 0; i < piecesOfLine.size() && !isCancelled(); ++i) {
+                const auto overlap = Overlap::of(piecesOfLine[i].box, cell.box);
+                if (!overlap)
+                    continue;
+                if (const auto rest =
+                        overlap->straddles() ? cutLineAtBorder(piecesOfLine[i], cell.box, *overlap) : std::nullopt)
+                    piecesOfLine.insert(piecesOfLine.begin() + static_cast<std::ptrdiff_t>(i) + 1, *rest);
+                else
+                    piecesOfLine[i].box = overlap->snapped();
+            }
         }
+    }
+    lines.clear();
+    for (const std::vector<TextLine>& piecesOfLine : pieces) {
+        for (const TextLine& piece : piecesOfLine)
+            lines.append(piece);
     }
 }
 
 void clipSpansAtTables(QList<TextLine>& lines, const QList<TableCell>& cells) {
+    if (lines.isEmpty())
+        return;
+    // Clipping only shrinks the spans, and a rest holds spans of its line or their parts. So the boxes of a line's
+    // spans, filed once, hold all that the line comes to hold, and a cell needs to weigh only the lines filed where it
+    // lies, and the rests that it cuts itself.
+    const auto toRect = [](const PixelBox& box) {
+        return fz_rect{static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.right),
+                       static_cast<float>(box.bottom)};
+    };
+    const auto spansBox = [&](const TextLine& line) {
+        PixelBox box = line.spans.isEmpty() ? line.box : line.spans.first().box.normalized();
+        for (const TextSpan& span : line.spans)
+            box = box.united(span.box.normalized());
+        return toRect(box);
+    };
+    fz_rect area = spansBox(lines.first());
+    for (const TextLine& line : std::as_const(lines))
+        area = fz_union_rect(area, spansBox(line));
+    RectBuckets buckets(area, static_cast<std::size_t>(lines.size()));
+    for (int i = 0; i < lines.size(); ++i)
+        buckets.file(i, spansBox(lines[i]));
+
+    std::vector<int> near;
     for (const TableCell& cell : cells) {
-        for (int i = 0; i < lines.size() && !isCancelled(); ++i) {
+        near.clear();
+        buckets.sift(toRect(cell.box), [&](int id) {
+            near.push_back(id);
+            return true;
+        });
+        std::ranges::sort(near);
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        const int known = lines.size();
+        const auto clip = [&](int i) {
             const auto rest = clipSpans(lines[i], cell.box);
-            if (rest && lines[i].spans.isEmpty())
+            if (rest && lines[i].spans.isEmpty()) {
                 lines[i] = *rest;
-            else if (rest)
+            } else if (rest) {
+                buckets.file(lines.size(), spansBox(*rest));
                 lines.append(*rest);
+            }
+        };
+        for (const int i : near) {
+            if (isCancelled())
+                return;
+            clip(i);
         }
+        for (int i = known; i < lines.size() && !isCancelled(); ++i)
+            clip(i);
     }
 }
 
 void fitLinesIntoCells(QList<TextLine>& lines, const QList<TableCell>& cells) {
+    // A line stands in a cell only where the two overlap, and its box only shrinks, so only the cells that meet its box
+    // are weighed, in their order.
+    std::vector<PixelBox> boxes;
+    for (const TableCell& cell : cells)
+        boxes.push_back(cell.box);
+    const BoxTree tree(boxes);
     for (TextLine& line : lines) {
         if (isCancelled())
             return;
-        for (const TableCell& cell : cells) {
-            if (standsIn(line.box, cell.box))
-                line.box = line.box.intersected(cell.box);
+        for (const int id : tree.meeting(line.box)) {
+            if (standsIn(line.box, cells[id].box))
+                line.box = line.box.intersected(cells[id].box);
         }
     }
+}
+
+std::size_t tableClippingStepsForTest() {
+    return clipSteps;
 }
 
 }  // namespace lumvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <cstddef>
 
 #include "page/table_cell.h"
 #include "page/text_line.h"
@@ -21,5 +22,10 @@ void clipSpansAtTables(QList<TextLine>& lines, const QList<TableCell>& cells);
 /// Cuts the box of a line that stands in a cell, but overhangs its borders, down to the cell. A grid would otherwise
 /// leave that cell out, and its borders with it.
 void fitLinesIntoCells(QList<TextLine>& lines, const QList<TableCell>& cells);
+
+/// A seam for tests, which count the work of a search: the pairs of a line or a span and a cell that the clipping has
+/// weighed on this thread. The trees and buckets that find them count their own (`boxTreeStepsForTest`,
+/// `siftStepsForTest`).
+std::size_t tableClippingStepsForTest();
 
 }  // namespace lumvex

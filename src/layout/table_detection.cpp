@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <utility>
 
 #include "base/job_state.h"
+#include "layout/box_tree.h"
 #include "layout/cell_fills.h"
 #include "layout/cell_search.h"
 #include "layout/filled_rules.h"
@@ -79,23 +81,39 @@ Drawings sortDrawings(fz_marked_display_list& list) {
 }
 
 /// Nothing would draw a ruling line again that touches no cell, so it becomes graphics.
-void releaseLooseRule(fz_display_node& node, const std::vector<CellCandidate>& candidates) {
+void releaseLooseRule(fz_display_node& node, const std::vector<CellCandidate>& candidates, const BoxTree& cellTree,
+                      std::size_t& pairs) {
+    if (node.mark != CNodeUse::Table)
+        return;
+    // Boxes that overlap have enclosing boxes that meet, so the rule is weighed only against the cells it meets.
     const fz_rect reach = fz_expand_rect(node.rect, kSnapPoints);
-    const auto touches = [&](const CellCandidate& cell) { return overlap(reach, cell.box); };
-    if (node.mark == CNodeUse::Table && std::ranges::none_of(candidates, touches))
+    const auto touches = [&](int id) {
+        ++pairs;
+        return overlap(reach, candidates[id].box);
+    };
+    if (!cellTree.anyMeeting(enclosingBox(reach), touches))
         node.mark = CNodeUse::Graphics;
 }
 
 /// The rectangles of a split fill are released one by one, and then decide the mark of their fill.
 void releaseLooseRules(fz_marked_display_list& list, const RectangleFills& rectangleFills,
                        const std::vector<CellCandidate>& candidates) {
+    std::vector<PixelBox> boxes;
+    std::ranges::transform(candidates, std::back_inserter(boxes),
+                           [](const CellCandidate& cell) { return enclosingBox(cell.box); });
+    const BoxTree cellTree(boxes);
+    std::size_t pairs = 0;
     for (fz_display_node& node : list.nodes) {
         if (isCancelled())
-            return;
-        releaseLooseRule(node, candidates);
+            break;
+        releaseLooseRule(node, candidates, cellTree, pairs);
     }
-    for (fz_display_node* piece : rectangleFills.pieces())
-        releaseLooseRule(*piece, candidates);
+    for (fz_display_node* piece : rectangleFills.pieces()) {
+        if (isCancelled())
+            break;
+        releaseLooseRule(*piece, candidates, cellTree, pairs);
+    }
+    detail::countRulingPairs(pairs);
 }
 
 Argb toArgb(const RgbaColor& color) {

@@ -61,6 +61,24 @@ TEST(BlockGrid, ChoosesAndPlacesItsLinesInAboutNLogNSteps) {
     EXPECT_EQ(std::ranges::count_if(grid.cells, [](const GridCell& cell) { return cell.hasLine(); }), 10'000);
 }
 
+TEST(BlockGrid, CutsEachRuledCellAmongTheCellsAndLinesThatMeetItInAboutNLogNSteps) {
+    // A frame round 3,600 ruled cells with a word each: weighing each cell against every cell and every line, and the
+    // frame's inner cells against each other, took 40 million steps. Each word still gets a box of its own.
+    QList<TableCell> cells{{.box = {0, 0, 3010, 1810}}};
+    QList<TextLine> words;
+    for (int row = 0; row < 60; ++row) {
+        for (int column = 0; column < 60; ++column) {
+            const PixelBox cell{5 + 50 * column, 5 + 30 * row, 55 + 50 * column, 35 + 30 * row};
+            cells.append({.box = cell});
+            words.append(lineOf("w", {cell.left + 10, cell.top + 10, cell.left + 30, cell.top + 20}));
+        }
+    }
+    const std::size_t start = gridContentStepsForTest();
+    const CellGrid grid = buildGrid({0, 0, 3010, 1810}, words, cells);
+    EXPECT_LT(gridContentStepsForTest() - start, 4'000'000u);
+    EXPECT_EQ(std::ranges::count_if(grid.cells, [](const GridCell& cell) { return cell.hasLine(); }), 3600);
+}
+
 TEST(BlockGrid, CutsRowsOfWordsUnderKnownColumnsInAboutNLogNSteps) {
     // 20 rows of 500 words: once the first row has set its columns, every later row is cut one word at a time, and
     // sorting what was left of the row at each cut took 20 million steps. Each word still gets a box of its own.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "layout/box_tree.h"
+#include "layout/rect_buckets.h"
 #include "layout/table_clipping.h"
 #include "support/files.h"
 #include "support/page_records.h"
@@ -87,6 +89,31 @@ TEST(TableClipping, FitsALineThatOverhangsItsCell) {
         fitLinesIntoCells(lines, kCells);
         EXPECT_THAT(boxesOf(lines), ElementsAre(after));
     }
+}
+
+TEST(TableClipping, WeighsEachLineAgainstTheCellsThatMeetItInAboutNLogNSteps) {
+    // 1,600 cells with a word each, and across each row of 40 cells a line with a span in each: weighing every line and
+    // span against every cell took 14 million steps. Each row's line is still cut at each border.
+    QList<TableCell> cells;
+    QList<TextLine> lines;
+    for (int row = 0; row < 40; ++row) {
+        QList<TextSpan> spans;
+        for (int column = 0; column < 40; ++column) {
+            const PixelBox cell{100 * column, 50 * row, 100 * column + 100, 50 * row + 50};
+            cells.append({.box = cell});
+            lines.append(lineOf("word", {cell.left + 10, cell.top + 5, cell.left + 60, cell.top + 20}));
+            spans.append(spanOf("cut", {cell.left + 20, cell.top + 30, cell.left + 80, cell.top + 45}));
+        }
+        lines.append(lineOf(spans));
+    }
+    const auto steps = [] { return tableClippingStepsForTest() + boxTreeStepsForTest() + siftStepsForTest(); };
+    const std::size_t start = steps();
+    clipLinesAtTables(lines, cells);
+    clipSpansAtTables(lines, cells);
+    fitLinesIntoCells(lines, cells);
+    EXPECT_LT(steps() - start, 1'500'000u);
+    EXPECT_EQ(lines.size(), 3200);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const TextLine& line) { return line.spanCount() == 1; }), 3200);
 }
 
 TEST(TableClipping, KeepsOnlyTheLinesThatOverlapACell) {

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "layout/box_tree.h"
 #include "layout/rectangle_fills.h"
 #include "layout/rectangle_nesting.h"
+#include "layout/ruling_points.h"
 #include "layout/table_detection.h"
 #include "pdf/document.h"
 #include "support/cancel_points.h"
@@ -440,6 +442,38 @@ TEST(TableDetection, StopsForACancelWithTheCellsOfTheWholeSearchOrNone) {
             EXPECT_EQ(fillsOf(cancelled), fillsOf(whole)) << "the shading of a cell is not left out";
         }
     }
+}
+
+TEST(TableDetection, WeighsStrokesThatCrossNothingInAboutNLogNSteps) {
+    // 2,500 places, each with a short stroke across, one down and a slanted one that none of them touches.
+    std::string drawing;
+    for (int row = 0; row < 50; ++row) {
+        for (int column = 0; column < 50; ++column) {
+            const double x = 10 + column * 11.5;
+            const double y = 10 + row * 11.5;
+            drawing += strokeLine(x, y, x + 4, y) + strokeLine(x + 7, y + 2, x + 7, y + 6) +
+                       strokeLine(x, y + 6, x + 3, y + 9);
+        }
+    }
+    RecordedPage page(drawing);
+    const std::size_t start = rulingPairStepsForTest() + boxTreeStepsForTest();
+    EXPECT_THAT(page.detect().cells, IsEmpty());
+    // Weighing each stroke against all others would take over 18 million steps.
+    EXPECT_LT(rulingPairStepsForTest() + boxTreeStepsForTest() - start, 1'000'000u);
+}
+
+TEST(TableDetection, WeighsRulesThatTouchNoCellInAboutNLogNSteps) {
+    // A grid of 400 cells, and a rule beside it filled 10,000 times over: weighing each copy against every cell took 4
+    // million steps. The copies still become graphics, and the grid's rules stay the table's.
+    std::string drawing = drawGrid(fillLine, steps(21, 20), steps(21, 20));
+    for (int copy = 0; copy < 10'000; ++copy)
+        drawing += fillLine(500, 100, 560, 100);
+    RecordedPage page(drawing);
+    const std::size_t start = rulingPairStepsForTest() + boxTreeStepsForTest();
+    const Detected detected = page.detect();
+    EXPECT_LT(rulingPairStepsForTest() + boxTreeStepsForTest() - start, 500'000u);
+    EXPECT_EQ(detected.cells.size(), 400);
+    EXPECT_EQ(std::ranges::count(detected.marks, Graphics), 10'000);
 }
 
 TEST(TableDetection, GivesUpPastThePointLimits) {
