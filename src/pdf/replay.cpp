@@ -1,6 +1,8 @@
 #include "pdf/replay.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "base/job_state.h"
 #include "pdf/device.h"
@@ -59,29 +61,41 @@ bool endsSomething(const Node& node) {
     return node.cmd == PopClip || node.cmd == EndMask || node.cmd == EndGroup || node.cmd == EndTile;
 }
 
+thread_local std::size_t stepsTaken = 0;
+
+/// Walks the nodes numbered in `seqs`, in ascending order. The others are painting nodes outside every tile that lie
+/// wholly beyond the scissor, which a replay would pass over one by one without a trace.
 class Replay {
 public:
-    Replay(fz_context* context, const fz_marked_display_list& list, fz_device& device, const fz_matrix& topCtm,
-           const fz_irect& scissor, ReplayMode mode)
+    Replay(fz_context* context, const fz_marked_display_list& list, std::span<const int> seqs, fz_device& device,
+           const fz_matrix& topCtm, const fz_irect& scissor, ReplayMode mode)
         : context_(context),
           nodes_(list.nodes),
+          seqs_(seqs),
           device_(device),
           topCtm_(topCtm),
           scissor_(fz_transform_rect(fz_rect_from_irect(scissor), fz_invert_matrix(topCtm))),
           mode_(mode) {}
 
-    /// Sends or passes over the node at `index`, and returns the index to go on with.
-    size_t step(size_t index) {
-        const Node& node = nodes_[index];
-        if (isCulled(node) || enclosesNothing(node))
-            return node.closedAt ? node.closedAt + 1 : index + 1;
+    bool isDone(size_t at) const { return at >= seqs_.size(); }
+    int seqAt(size_t at) const { return seqs_[at]; }
+
+    /// Sends or passes over the node at `at` of `seqs`, and returns the place to go on with.
+    size_t step(size_t at) {
+        ++stepsTaken;
+        const Node& node = nodes_[seqs_[at]];
+        if (isCulled(node) || enclosesNothing(node, at))
+            return node.closedAt ? placeOf(node.closedAt + 1) : at + 1;
 
         tileDepth_ += (node.cmd == BeginTile) - (node.cmd == EndTile);
         const bool tileIsCached = isWanted(node) && send(node);
-        return tileIsCached && node.closedAt ? node.closedAt : index + 1;
+        return tileIsCached && node.closedAt ? placeOf(node.closedAt) : at + 1;
     }
 
 private:
+    /// The place in `seqs` of the first node at or after `seq`.
+    size_t placeOf(int seq) const { return std::ranges::lower_bound(seqs_, seq) - seqs_.begin(); }
+
     bool isWanted(const Node& node) const {
         if (node.mark != CNodeUse::Background && !node.inDefinition)
             return false;
@@ -106,13 +120,14 @@ private:
     }
 
     /// Clips, masks and groups cost the draw device a pixmap each, even when the analysis has taken all they held.
-    bool enclosesNothing(const Node& node) {
+    /// A node left out of `seqs` paints nothing here, since it lies outside the scissor and every tile.
+    bool enclosesNothing(const Node& node, size_t at) {
         if (!node.closedAt || node.inDefinition || mode_ == ReplayMode::TextOnly)
             return false;
-        nextPainting_ = std::max(nextPainting_, static_cast<size_t>(node.seq));
-        while (nextPainting_ < nodes_.size() && !paintsOnPage(nodes_[nextPainting_]))
+        nextPainting_ = std::max(nextPainting_, at);
+        while (nextPainting_ < seqs_.size() && !paintsOnPage(nodes_[seqs_[nextPainting_]]))
             ++nextPainting_;
-        return nextPainting_ > static_cast<size_t>(node.closedAt);
+        return nextPainting_ == seqs_.size() || seqs_[nextPainting_] > node.closedAt;
     }
 
     bool send(const Node& node) {
@@ -131,28 +146,49 @@ private:
 
     fz_context* context_;
     const std::deque<Node>& nodes_;
+    std::span<const int> seqs_;
     fz_device& device_;
     fz_matrix topCtm_;
     fz_rect scissor_;  ///< in the list's space
     ReplayMode mode_;
     int tileDepth_ = 0;
-    size_t nextPainting_ = 0;
+    size_t nextPainting_ = 0;  ///< a place in `seqs_`
     fz_default_colorspaces* defaultColorspaces_ = nullptr;
 };
+
+void replay(fz_context* context, const fz_marked_display_list& list, std::span<const int> seqs, fz_device& device,
+            const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode) {
+    fz_cookie unwatched{};
+    fz_cookie& status = cookie ? *cookie : unwatched;
+    status.progress_max = list.nodes.size();
+
+    Replay replay(context, list, seqs, device, topCtm, scissor, mode);
+    for (size_t at = 0; !replay.isDone(at) && !status.abort && !isCancelled();) {
+        at = replay.step(at);
+        status.progress = replay.isDone(at) ? static_cast<int>(list.nodes.size()) : replay.seqAt(at);
+    }
+}
 
 }  // namespace
 
 void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
                                 const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode) {
-    fz_cookie unwatched{};
-    fz_cookie& status = cookie ? *cookie : unwatched;
-    status.progress_max = list.nodes.size();
+    std::vector<int> all(list.nodes.size());
+    std::iota(all.begin(), all.end(), 0);
+    replay(context, list, all, device, topCtm, scissor, cookie, mode);
+}
 
-    Replay replay(context, list, device, topCtm, scissor, mode);
-    for (size_t index = 0; index < list.nodes.size() && !status.abort && !isCancelled();) {
-        index = replay.step(index);
-        status.progress = static_cast<int>(index);
-    }
+void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, std::span<const int> seqs,
+                                fz_device& device, const fz_matrix& topCtm, const fz_irect& scissor, ReplayMode mode) {
+    replay(context, list, seqs, device, topCtm, scissor, nullptr, mode);
+}
+
+bool mayShowAnywhere(const fz_display_node& node) {
+    return node.closedAt || endsSomething(node) || node.inDefinition;
+}
+
+std::size_t replayStepsForTest() {
+    return stepsTaken;
 }
 
 void drawNodeAlone(fz_context* context, const fz_display_node& node, fz_device& device, const fz_matrix& topCtm) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "pdf/display_list.h"
 
 namespace lumvex {
@@ -16,6 +19,19 @@ enum class ReplayMode {
 /// cookie does. An error of the device is thrown as `PdfError`.
 void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, fz_device& device,
                                 const fz_matrix& topCtm, const fz_irect& scissor, fz_cookie* cookie, ReplayMode mode);
+
+/// The same replay over the nodes numbered in `seqs`, in ascending order, as if the others were not there. It draws
+/// what the whole replay draws as long as each node left out paints, lies outside every tile and mask definition, and
+/// has a box that misses `scissor` under `topCtm`: a node for which `mayShowAnywhere` holds may never be left out.
+void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, std::span<const int> seqs,
+                                fz_device& device, const fz_matrix& topCtm, const fz_irect& scissor, ReplayMode mode);
+
+/// Whether a replay may need the node wherever its box lies: it opens or closes a clip, mask, group or tile, or it
+/// helps to define one.
+bool mayShowAnywhere(const fz_display_node& node);
+
+/// A seam for tests, which count the work of a replay: the nodes that replays have walked on this thread.
+std::size_t replayStepsForTest();
 
 /// Paints one path or image node by itself, whatever its mark and its clips. An image is drawn through its own mask.
 void drawNodeAlone(fz_context* context, const fz_display_node& node, fz_device& device, const fz_matrix& topCtm);

@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "base/job_state.h"
+#include "layout/box_tree.h"
 #include "pdf/pixmap.h"
 #include "pdf/replay.h"
 #include "pdf/split_device.h"
@@ -52,17 +56,74 @@ private:
     std::vector<std::pair<fz_display_node*, CNodeUse>> lifted_;
 };
 
-/// A region's own nodes, and the borders and shading of the tables, which its picture covers where it lies over them.
-QList<int> nodesShownWith(const fz_marked_display_list& list, const ImageRegion& region) {
-    QList<int> shown = region.nodes;
-    for (const fz_display_node& node : list.nodes) {
-        if (node.mark == CNodeUse::Table)
-            shown.append(node.seq);
+/// The whole box around `rect` in the list's units, or none where its edges are out of order or too far to count.
+std::optional<PixelBox> boxAround(const fz_rect& rect) {
+    constexpr float kFar = 1e7f;
+    const bool isOrdinary = rect.x0 <= rect.x1 && rect.y0 <= rect.y1 && rect.x0 >= -kFar && rect.y0 >= -kFar &&
+                            rect.x1 <= kFar && rect.y1 <= kFar;
+    if (!isOrdinary)
+        return std::nullopt;
+    return PixelBox{static_cast<int>(std::floor(rect.x0)), static_cast<int>(std::floor(rect.y0)),
+                    static_cast<int>(std::ceil(rect.x1)), static_cast<int>(std::ceil(rect.y1))};
+}
+
+/// The nodes of a page sorted once for the pictures of its regions, so that each picture walks only the nodes that can
+/// paint into it and those that change what the replay draws.
+class NodesByPlace {
+public:
+    explicit NodesByPlace(const fz_marked_display_list& list) : tree_(placedBoxes(list)) {}
+
+    /// The seqs of the nodes that a replay within `scissor`, in the list's space, may need, ascending.
+    std::vector<int> within(const fz_rect& scissor) const {
+        const std::optional<PixelBox> box = boxAround(scissor);
+        if (!box)
+            return all_;
+        std::vector<int> placed;
+        for (const int id : tree_.meeting(*box))
+            placed.push_back(placed_[id]);
+        std::vector<int> seqs;
+        seqs.reserve(everywhere_.size() + placed.size());
+        std::ranges::merge(everywhere_, placed, std::back_inserter(seqs));
+        return seqs;
     }
+
+    /// The nodes that the tables have taken, whose borders and shading a picture shows where it covers them.
+    const std::vector<int>& tables() const { return tables_; }
+
+private:
+    std::vector<PixelBox> placedBoxes(const fz_marked_display_list& list) {
+        std::vector<PixelBox> boxes;
+        for (const fz_display_node& node : list.nodes) {
+            all_.push_back(node.seq);
+            if (node.mark == CNodeUse::Table)
+                tables_.push_back(node.seq);
+            const std::optional<PixelBox> box = mayShowAnywhere(node) ? std::nullopt : boxAround(node.rect);
+            if (box) {
+                placed_.push_back(node.seq);
+                boxes.push_back(*box);
+            } else {
+                everywhere_.push_back(node.seq);
+            }
+        }
+        return boxes;
+    }
+
+    std::vector<int> all_;
+    std::vector<int> tables_;
+    std::vector<int> everywhere_;
+    std::vector<int> placed_;  ///< the seq of each box of the tree
+    BoxTree tree_;
+};
+
+/// A region's own nodes, and the borders and shading of the tables, which its picture covers where it lies over them.
+QList<int> nodesShownWith(const NodesByPlace& nodes, const ImageRegion& region) {
+    QList<int> shown = region.nodes;
+    shown.append(QList<int>(nodes.tables().begin(), nodes.tables().end()));
     return shown;
 }
 
-PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const ImageRegion& region, RegionLook look) {
+PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const NodesByPlace& nodes,
+                        const ImageRegion& region, RegionLook look) {
     const float dpi = fittingDpi({region.box.x0, region.box.y0, region.box.x1, region.box.y1}, kRegionDpi);
     const fz_irect pixels = pixelsOf(region.box, dpi);
     PixmapHandle pixmap =
@@ -78,8 +139,11 @@ PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const
             drawNodeAlone(context, list.nodes[seq], *device, toPixmap);
         }
     } else {
-        const LiftedMarks lifted(list, nodesShownWith(list, region));
-        fz_run_marked_display_list(context, list, *device, toPixmap, fz_pixmap_bbox(context, pixmap.get()), nullptr,
+        const fz_irect scissor = fz_pixmap_bbox(context, pixmap.get());
+        // The replay culls by this same box; the search only has to find every node it keeps.
+        const fz_rect seen = fz_transform_rect(fz_rect_from_irect(scissor), fz_invert_matrix(toPixmap));
+        const LiftedMarks lifted(list, nodesShownWith(nodes, region));
+        fz_run_marked_display_list(context, list, nodes.within(seen), *device, toPixmap, scissor,
                                    ReplayMode::WithoutText);
     }
     callPdf(context, fz_close_device, device.get());
@@ -101,11 +165,12 @@ bool isTooLargeToDraw(const fz_rect& region, const fz_rect& page) {
 
 void extractImageInPage(fz_context* context, fz_marked_display_list& list, QList<ImageRegion>& regions, float dpi,
                         int page, const RegionFiles& files, RegionLook look) {
+    const NodesByPlace nodes(list);
     int number = 0;
     for (ImageRegion& region : regions) {
         if (isCancelled())
             raiseError("extractImageInPage stoped.");
-        const PixmapHandle pixmap = drawRegion(context, list, region, look);
+        const PixmapHandle pixmap = drawRegion(context, list, nodes, region, look);
         region.imageFile = fileNameOf(page, ++number, files);
         region.imagePath = QDir(files.folder).filePath(region.imageFile);
         writePixmap(context, *pixmap, region.imagePath, files.format);

@@ -7,6 +7,7 @@
 #include "base/job_state.h"
 #include "extracted_page.h"
 #include "layout/rect_buckets.h"
+#include "pdf/replay.h"
 #include "service/image_regions.h"
 #include "service/region_images.h"
 
@@ -198,6 +199,31 @@ TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
     const std::size_t small = stepsOf(62);
     EXPECT_GT(small, 0);
     EXPECT_LT(stepsOf(250), small * 5);
+}
+
+TEST(ImageRegions, ThatLieApartAreDrawnInAboutAsManyStepsAsThereAreDrawings) {
+    // A clipped page of small separate pictures: each picture walks the nodes that can paint into it and the clip, not
+    // the whole page, so four times as many pictures cost about four times the steps.
+    const auto stepsOf = [](int side) {
+        std::string content = kFromTopLeft + "q 0 0 " + std::to_string(12 * side) + " 200 re W n ";
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column)
+                content += blueImage(12 * column, 12 * row, 8, 8);
+        }
+        const OpenPdf pdf(PdfPage{.content = content + "Q", .width = 12.0 * side});
+        fz_marked_display_list list = recordPage(pdf.page());
+        QList<ImageRegion> regions = collectImageRegions(list, {.page = boundPage(pdf.page()), .imagesOnly = true});
+        EXPECT_EQ(regions.size(), side * side);
+        const RegionFiles files = {.folder = pdf.folder.path(), .format = "png"};
+        const std::size_t before = replayStepsForTest();
+        extractImageInPage(pdf.context.get(), list, regions, 72, 1, files, RegionLook::AsOnPage);
+        const PointBox& last = regions.back().box;
+        EXPECT_EQ(colorOf(regions.back(), (last.x0 + last.x1) / 2, (last.y0 + last.y1) / 2), 0x0000FF);
+        return replayStepsForTest() - before;
+    };
+    const std::size_t small = stepsOf(8);
+    EXPECT_GT(small, 0);
+    EXPECT_LT(stepsOf(16), small * 5);
 }
 
 TEST(ImageRegions, AreSavedAt150DpiUnderNumberedNames) {
