@@ -68,22 +68,33 @@ std::optional<PixelBox> boxAround(const fz_rect& rect) {
 }
 
 /// The nodes of a page sorted once for the pictures of its regions, so that each picture walks only the nodes that can
-/// paint into it and those that change what the replay draws.
+/// paint into it and the clips and groups around those, besides the nodes that any picture may need.
 class NodesByPlace {
 public:
-    explicit NodesByPlace(const fz_marked_display_list& list) : tree_(placedBoxes(list)) {}
+    explicit NodesByPlace(const fz_marked_display_list& list)
+        : opener_(list.nodes.size(), kNone), tree_(sortedBoxes(list)), seen_(list.nodes.size(), 0) {}
 
     /// The seqs of the nodes that a replay within `scissor`, in the list's space, may need, ascending.
-    std::vector<int> within(const fz_rect& scissor) const {
+    std::vector<int> within(const fz_rect& scissor) {
         const std::optional<PixelBox> box = boxAround(scissor);
         if (!box)
             return all_;
-        std::vector<int> placed;
-        for (const int id : tree_.meeting(*box))
-            placed.push_back(placed_[id]);
+        ++search_;
+        std::vector<int> found;
+        for (const int id : tree_.meeting(*box)) {
+            found.push_back(placed_[id]);
+            // The clips and groups around a node that may paint, each once.
+            for (int seq = opener_[placed_[id]]; seq != kNone && !isEverywhere_[seq] && seen_[seq] != search_;
+                 seq = opener_[seq]) {
+                seen_[seq] = search_;
+                found.push_back(seq);
+                found.push_back(closer_[seq]);
+            }
+        }
+        std::ranges::sort(found);
         std::vector<int> seqs;
-        seqs.reserve(everywhere_.size() + placed.size());
-        std::ranges::merge(everywhere_, placed, std::back_inserter(seqs));
+        seqs.reserve(everywhere_.size() + found.size());
+        std::ranges::merge(everywhere_, found, std::back_inserter(seqs));
         return seqs;
     }
 
@@ -91,28 +102,65 @@ public:
     const std::vector<int>& tables() const { return tables_; }
 
 private:
-    std::vector<PixelBox> placedBoxes(const fz_marked_display_list& list) {
+    static constexpr int kNone = -1;
+
+    /// Sorts the nodes, and returns the boxes of the painting ones that a picture takes by where they lie.
+    std::vector<PixelBox> sortedBoxes(const fz_marked_display_list& list) {
+        closer_.assign(list.nodes.size(), kNone);
+        std::vector<bool>& isEverywhere = isEverywhere_;
+        isEverywhere.assign(list.nodes.size(), false);
         std::vector<PixelBox> boxes;
+        std::vector<int> open;
         for (const fz_display_node& node : list.nodes) {
             all_.push_back(node.seq);
             if (node.mark == CNodeUse::Table)
                 tables_.push_back(node.seq);
-            const std::optional<PixelBox> box = mayShowAnywhere(node) ? std::nullopt : boxAround(node.rect);
-            if (box) {
+            opener_[node.seq] = open.empty() ? kNone : open.back();
+            const bool closes = !open.empty() && closer_[open.back()] == node.seq;
+            if (closes)
+                open.pop_back();
+
+            const std::optional<PixelBox> box = node.inDefinition ? std::nullopt : boxAround(node.rect);
+            if (node.closedAt) {
+                open.push_back(node.seq);
+                closer_[node.seq] = node.closedAt;
+                // Only the clips and groups on the page are left out where nothing in them may paint.
+                isEverywhere[node.seq] = !box || node.cmd == NodeCommand::BeginTile;
+            } else if (mayShowAnywhere(node)) {
+                isEverywhere[node.seq] = !closes;
+            } else if (box) {
                 placed_.push_back(node.seq);
                 boxes.push_back(*box);
             } else {
-                everywhere_.push_back(node.seq);
+                isEverywhere[node.seq] = true;
             }
+        }
+        // What any picture may need, with the clips and groups around it.
+        for (const fz_display_node& node : list.nodes) {
+            if (!isEverywhere[node.seq])
+                continue;
+            for (int seq = opener_[node.seq]; seq != kNone && !isEverywhere[seq]; seq = opener_[seq])
+                isEverywhere[seq] = true;
+        }
+        for (const fz_display_node& node : list.nodes) {
+            const int opener = opener_[node.seq];
+            const bool closes = opener != kNone && closer_[opener] == node.seq;
+            if (closes ? isEverywhere[opener] : isEverywhere[node.seq])
+                everywhere_.push_back(node.seq);
         }
         return boxes;
     }
 
     std::vector<int> all_;
     std::vector<int> tables_;
-    std::vector<int> everywhere_;
-    std::vector<int> placed_;  ///< the seq of each box of the tree
+    std::vector<int> everywhere_;     ///< ascending
+    std::vector<int> placed_;         ///< the seq of each box of the tree
+    std::vector<int> opener_;         ///< of each node, the seq of the innermost clip, group, mask or tile around it
+    std::vector<int> closer_;         ///< of each opening node, the seq of the node that closes it
+    std::vector<bool> isEverywhere_;  ///< of each node and each clip or group, whether every picture takes it
     BoxTree tree_;
+    std::vector<int> seen_;  ///< of each opening node, the last search that took it
+    int search_ = 0;
 };
 
 /// A region's own nodes, and the borders and shading of the tables, which its picture covers where it lies over them.
@@ -122,7 +170,7 @@ QList<int> nodesShownWith(const NodesByPlace& nodes, const ImageRegion& region) 
     return shown;
 }
 
-PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, const NodesByPlace& nodes,
+PixmapHandle drawRegion(fz_context* context, fz_marked_display_list& list, NodesByPlace& nodes,
                         const ImageRegion& region, RegionLook look) {
     const float dpi = fittingDpi({region.box.x0, region.box.y0, region.box.x1, region.box.y1}, kRegionDpi);
     const fz_irect pixels = pixelsOf(region.box, dpi);
@@ -165,7 +213,7 @@ bool isTooLargeToDraw(const fz_rect& region, const fz_rect& page) {
 
 void extractImageInPage(fz_context* context, fz_marked_display_list& list, QList<ImageRegion>& regions, float dpi,
                         int page, const RegionFiles& files, RegionLook look) {
-    const NodesByPlace nodes(list);
+    NodesByPlace nodes(list);
     int number = 0;
     for (ImageRegion& region : regions) {
         if (isCancelled())

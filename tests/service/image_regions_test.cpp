@@ -202,13 +202,14 @@ TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
 }
 
 TEST(ImageRegions, ThatLieApartAreDrawnInAboutAsManyStepsAsThereAreDrawings) {
-    // A clipped page of small separate pictures: each picture walks the nodes that can paint into it and the clip, not
-    // the whole page, so four times as many pictures cost about four times the steps.
+    // A clipped page of small separate pictures, each in its own clip: each picture walks the nodes that can paint into
+    // it and the clips around them, not the whole page, so four times as many pictures cost about four times the steps.
     const auto stepsOf = [](int side) {
         std::string content = kFromTopLeft + "q 0 0 " + std::to_string(12 * side) + " 200 re W n ";
         for (int row = 0; row < side; ++row) {
             for (int column = 0; column < side; ++column)
-                content += blueImage(12 * column, 12 * row, 8, 8);
+                content += "q " + std::to_string(12 * column) + ' ' + std::to_string(12 * row) + " 10 10 re W n " +
+                           blueImage(12 * column, 12 * row, 8, 8) + "Q ";
         }
         const OpenPdf pdf(PdfPage{.content = content + "Q", .width = 12.0 * side});
         fz_marked_display_list list = recordPage(pdf.page());
