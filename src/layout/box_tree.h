@@ -35,7 +35,7 @@ public:
 private:
     struct Node {
         PixelBox bounds;
-        int first = 0;  ///< into `order_`, or the first child where `children` is set
+        int first = 0;  ///< where the node's ids begin in `order_`
         int count = 0;  ///< of ids below, in `order_` from `first` on
         int left = -1;  ///< child nodes, or -1 at a leaf
         int right = -1;
@@ -70,6 +70,8 @@ bool BoxTree::visit(const PixelBox& wanted, const Found& found) const {
     if (nodes_.empty())
         return false;
     std::size_t steps = 0;
+    // Each level halves its boxes, so the tree of any count that an int holds is under 32 levels deep, and the stack
+    // holds at most one waiting sibling for each level.
     int stack[64];
     int depth = 0;
     stack[depth++] = 0;

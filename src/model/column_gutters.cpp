@@ -274,20 +274,23 @@ FrameColumns::FrameColumns(std::vector<Column> columns) : columns_(std::move(col
     }
 }
 
+std::size_t FrameColumns::firstReaching(int left) const {
+    return static_cast<std::size_t>(std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left) -
+                                    columns_.begin());
+}
+
 bool FrameColumns::reaches(int left) const {
-    const auto first = std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left);
-    return first != columns_.end() && first->left <= left;
+    const std::size_t first = firstReaching(left);
+    return first < columns_.size() && columns_[first].left <= left;
 }
 
 int FrameColumns::leftmostReaching(int left) const {
-    const auto first = std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left);
-    return first != columns_.end() && first->left <= left ? first->left : left;
+    return reaches(left) ? columns_[firstReaching(left)].left : left;
 }
 
 bool FrameColumns::parts(int textRight, int left) const {
     // The columns that reach `left`, and of them the one whose text before it reaches furthest.
-    const auto from = static_cast<std::size_t>(
-        std::ranges::lower_bound(columns_, left - kColumnReachPixels, {}, &Column::left) - columns_.begin());
+    const std::size_t from = firstReaching(left);
     const auto to =
         static_cast<std::size_t>(std::ranges::upper_bound(columns_, left, {}, &Column::left) - columns_.begin());
     if (from >= to)

@@ -38,6 +38,9 @@ public:
     bool parts(int textRight, int left) const;
 
 private:
+    /// The index of the first column that begins at most `kColumnReachPixels` left of `left`.
+    std::size_t firstReaching(int left) const;
+
     std::vector<Column> columns_;  ///< by their left edges
     /// Level k holds the furthest `textRight` of each stretch of 2^k columns.
     std::vector<std::vector<int>> furthestText_;
