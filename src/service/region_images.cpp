@@ -88,6 +88,8 @@ public:
                  seq = opener_[seq]) {
                 seen_[seq] = search_;
                 found.push_back(seq);
+                for (int inMask = seq + 1; inMask <= maskEnd_[seq]; ++inMask)
+                    found.push_back(inMask);
                 found.push_back(closer_[seq]);
             }
         }
@@ -107,10 +109,12 @@ private:
     /// Sorts the nodes, and returns the boxes of the painting ones that a picture takes by where they lie.
     std::vector<PixelBox> sortedBoxes(const fz_marked_display_list& list) {
         closer_.assign(list.nodes.size(), kNone);
+        maskEnd_.assign(list.nodes.size(), kNone);
         std::vector<bool>& isEverywhere = isEverywhere_;
         isEverywhere.assign(list.nodes.size(), false);
         std::vector<PixelBox> boxes;
         std::vector<int> open;
+        int mask = kNone;  // the mask on the page whose definition the walk is in
         for (const fz_display_node& node : list.nodes) {
             all_.push_back(node.seq);
             if (node.mark == CNodeUse::Table)
@@ -119,13 +123,31 @@ private:
             const bool closes = !open.empty() && closer_[open.back()] == node.seq;
             if (closes)
                 open.pop_back();
-
-            const std::optional<PixelBox> box = node.inDefinition ? std::nullopt : boxAround(node.rect);
             if (node.closedAt) {
                 open.push_back(node.seq);
                 closer_[node.seq] = node.closedAt;
-                // Only the clips and groups on the page are left out where nothing in them may paint.
-                isEverywhere[node.seq] = !box || node.cmd == NodeCommand::BeginTile;
+            }
+
+            // A mask's definition shows only through what the mask holds after it, so it goes where the mask goes.
+            if (mask != kNone) {
+                const bool endsDefinition = node.cmd == NodeCommand::EndMask && opener_[node.seq] == mask;
+                const bool endsMask = closes && opener_[node.seq] == mask;
+                if (!endsDefinition && !endsMask)
+                    continue;
+                maskEnd_[mask] = endsDefinition ? node.seq : node.seq - 1;
+                // A mask closed before its definition ended holds nothing that can be told apart from it.
+                isEverywhere[mask] = isEverywhere[mask] || endsMask;
+                mask = kNone;
+                if (endsDefinition)
+                    continue;
+            }
+            const std::optional<PixelBox> box = node.inDefinition ? std::nullopt : boxAround(node.rect);
+            if (node.closedAt) {
+                // A clip, mask or group on the page is left out where nothing in it may paint, whatever its box
+                // says, but what a tile paints lies in its definition.
+                isEverywhere[node.seq] = node.cmd == NodeCommand::BeginTile;
+                if (node.cmd == NodeCommand::BeginMask && !node.inDefinition)
+                    mask = node.seq;
             } else if (mayShowAnywhere(node)) {
                 isEverywhere[node.seq] = !closes;
             } else if (box) {
@@ -135,7 +157,7 @@ private:
                 isEverywhere[node.seq] = true;
             }
         }
-        // What any picture may need, with the clips and groups around it.
+        // What any picture may need, with the clips and groups around it, and the definition of a mask among them.
         for (const fz_display_node& node : list.nodes) {
             if (!isEverywhere[node.seq])
                 continue;
@@ -147,6 +169,10 @@ private:
             const bool closes = opener != kNone && closer_[opener] == node.seq;
             if (closes ? isEverywhere[opener] : isEverywhere[node.seq])
                 everywhere_.push_back(node.seq);
+            if (isEverywhere[node.seq]) {
+                for (int inMask = node.seq + 1; inMask <= maskEnd_[node.seq]; ++inMask)
+                    everywhere_.push_back(inMask);
+            }
         }
         return boxes;
     }
@@ -157,6 +183,7 @@ private:
     std::vector<int> placed_;         ///< the seq of each box of the tree
     std::vector<int> opener_;         ///< of each node, the seq of the innermost clip, group, mask or tile around it
     std::vector<int> closer_;         ///< of each opening node, the seq of the node that closes it
+    std::vector<int> maskEnd_;        ///< of each mask on the page, the seq of the end of its definition
     std::vector<bool> isEverywhere_;  ///< of each node and each clip or group, whether every picture takes it
     BoxTree tree_;
     std::vector<int> seen_;  ///< of each opening node, the last search that took it

@@ -202,29 +202,45 @@ TEST(ImageRegions, ThatLieApartCostAboutAsManyStepsAsThereAreDrawings) {
 }
 
 TEST(ImageRegions, ThatLieApartAreDrawnInAboutAsManyStepsAsThereAreDrawings) {
-    // A clipped page of small separate pictures, each in its own clip: each picture walks the nodes that can paint into
-    // it and the clips around them, not the whole page, so four times as many pictures cost about four times the steps.
-    const auto stepsOf = [](int side) {
-        std::string content = kFromTopLeft + "q 0 0 " + std::to_string(12 * side) + " 200 re W n ";
-        for (int row = 0; row < side; ++row) {
-            for (int column = 0; column < side; ++column)
-                content += "q " + std::to_string(12 * column) + ' ' + std::to_string(12 * row) + " 10 10 re W n " +
-                           blueImage(12 * column, 12 * row, 8, 8) + "Q ";
-        }
-        const OpenPdf pdf(PdfPage{.content = content + "Q", .width = 12.0 * side});
-        fz_marked_display_list list = recordPage(pdf.page());
-        QList<ImageRegion> regions = collectImageRegions(list, {.page = boundPage(pdf.page()), .imagesOnly = true});
-        EXPECT_EQ(regions.size(), side * side);
-        const RegionFiles files = {.folder = pdf.folder.path(), .format = "png"};
-        const std::size_t before = replayStepsForTest();
-        extractImageInPage(pdf.context.get(), list, regions, 72, 1, files, RegionLook::AsOnPage);
-        const PointBox& last = regions.back().box;
-        EXPECT_EQ(colorOf(regions.back(), (last.x0 + last.x1) / 2, (last.y0 + last.y1) / 2), 0x0000FF);
-        return replayStepsForTest() - before;
+    // A clipped page of small separate pictures, each in its own clip or under its own soft mask, whose box the
+    // interpreter leaves open: each picture walks the nodes that can paint into it and what lies around them, not the
+    // whole page, so four times as many pictures cost about four times the steps.
+    struct Case {
+        const char* what;
+        std::string wrap;
     };
-    const std::size_t small = stepsOf(8);
-    EXPECT_GT(small, 0);
-    EXPECT_LT(stepsOf(16), small * 5);
+    const Case cases[] = {{"clip", "0 0 10 10 re W n "}, {"soft mask", "/Veil gs "}};
+    for (const Case& c : cases) {
+        const auto stepsOf = [&](int side) {
+            std::string content = kFromTopLeft + "q 0 0 " + std::to_string(12 * side) + " 200 re W n ";
+            for (int row = 0; row < side; ++row) {
+                for (int column = 0; column < side; ++column) {
+                    const std::string at = std::to_string(12 * column) + ' ' + std::to_string(12 * row);
+                    content += "q 1 0 0 1 " + at + " cm " + c.wrap + blueImage(0, 0, 8, 8) + "Q ";
+                }
+            }
+            PdfBuilder builder;
+            const std::string veil =
+                builder.addStream("/Type/XObject/Subtype/Form/BBox[0 0 10 10]/Group<</S/Transparency/CS/DeviceRGB>>",
+                                  "1 g 0 0 10 10 re f");
+            builder.addPage({.content = content + "Q",
+                             .width = 12.0 * side,
+                             .resources = "/ExtGState<</Veil<</SMask<</S/Luminosity/G " + veil + ">>>>>>"});
+            const OpenPdf pdf(builder);
+            fz_marked_display_list list = recordPage(pdf.page());
+            QList<ImageRegion> regions = collectImageRegions(list, {.page = boundPage(pdf.page()), .imagesOnly = true});
+            EXPECT_EQ(regions.size(), side * side) << c.what;
+            const RegionFiles files = {.folder = pdf.folder.path(), .format = "png"};
+            const std::size_t before = replayStepsForTest();
+            extractImageInPage(pdf.context.get(), list, regions, 72, 1, files, RegionLook::AsOnPage);
+            const PointBox& last = regions.back().box;
+            EXPECT_EQ(colorOf(regions.back(), (last.x0 + last.x1) / 2, (last.y0 + last.y1) / 2), 0x0000FF) << c.what;
+            return replayStepsForTest() - before;
+        };
+        const std::size_t small = stepsOf(8);
+        EXPECT_GT(small, 0) << c.what;
+        EXPECT_LT(stepsOf(16), small * 5) << c.what;
+    }
 }
 
 TEST(ImageRegions, AreSavedAt150DpiUnderNumberedNames) {
