@@ -90,10 +90,13 @@ public:
         ++definitionDepth_;
     }
 
-    /// The mask stays open as a clip until its `popClip`.
+    /// The mask stays open as a clip until its `popClip`. Its definition paints nothing on the page itself, so only
+    /// what the mask holds after it counts as its content.
     void endMask() {
         append({.cmd = EndMask});
         --definitionDepth_;
+        if (!containers_.empty() && containers_.back().opener->cmd == BeginMask)
+            containers_.back().content = fz_empty_rect;
     }
 
     void beginGroup(fz_rect area, fz_colorspace* colorspace, int isolated, int knockout, int blendMode, float alpha) {
@@ -202,7 +205,7 @@ private:
     void close(NodeCommand cmd) {
         const auto [opener, content] = containers_.back();
         containers_.pop_back();
-        if (cmd == PopClip && opener->cmd != BeginMask && !opener->inDefinition)
+        if (cmd == PopClip && !opener->inDefinition)
             opener->rect = fz_intersect_rect(opener->rect, content);
 
         // A tile repeats, so its content says nothing about the area that it covers.

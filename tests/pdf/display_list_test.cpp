@@ -65,6 +65,18 @@ TEST(DisplayList, RecordsWhatTheAnalysisReads) {
     EXPECT_EQ(list.nodes[4].pathItems().back().kind, PathItem::Kind::CurveTo);
 }
 
+TEST(DisplayList, BoundsASoftMaskByWhatItHolds) {
+    // The interpreter opens a soft mask over the whole plane, and a draw device would make a mask of the whole page
+    // for each one.
+    const OpenPdf pdf(richPage());
+    const fz_marked_display_list list = recordPage(pdf.page());
+    const auto mask = std::ranges::find(list.nodes, BeginMask, &fz_display_node::cmd);
+    ASSERT_NE(mask, list.nodes.end());
+    const fz_display_node& held = list.nodes[std::ranges::find(list.nodes, EndMask, &fz_display_node::cmd)->seq + 1];
+    ASSERT_EQ(held.cmd, FillPath);
+    EXPECT_THAT(mask->rect, FieldsAre(held.rect.x0, held.rect.y0, held.rect.x1, held.rect.y1));
+}
+
 TEST(DisplayList, PaintsWhatThePageItselfPaintsEvenWhenMasksAndTilesAreMarked) {
     const OpenPdf pdf(richPage());
     fz_context* context = pdf.context.get();
