@@ -22,8 +22,8 @@ void fz_run_marked_display_list(fz_context* context, const fz_marked_display_lis
 
 /// The same replay over the nodes numbered in `seqs`, in ascending order, as if the others were not there. It draws
 /// what the whole replay draws as long as what it leaves out is passed over by the whole one without a trace: nodes
-/// that paint outside every tile and definition with a box that misses `scissor` under `topCtm`, and clips and groups
-/// in no definition that hold nothing else, from their opening node to their closing one. A node for which
+/// that paint outside every tile and definition with a box that misses `scissor` under `topCtm`, and clips, masks and
+/// groups in no definition that hold nothing else, from their opening node to their closing one. A node for which
 /// `mayShowAnywhere` holds is never left out by itself.
 void fz_run_marked_display_list(fz_context* context, const fz_marked_display_list& list, std::span<const int> seqs,
                                 fz_device& device, const fz_matrix& topCtm, const fz_irect& scissor, ReplayMode mode);

@@ -68,7 +68,7 @@ std::optional<PixelBox> boxAround(const fz_rect& rect) {
 }
 
 /// The nodes of a page sorted once for the pictures of its regions, so that each picture walks only the nodes that can
-/// paint into it and the clips and groups around those, besides the nodes that any picture may need.
+/// paint into it and the clips, masks and groups around those, besides the nodes that any picture may need.
 class NodesByPlace {
 public:
     explicit NodesByPlace(const fz_marked_display_list& list)
@@ -83,7 +83,7 @@ public:
         std::vector<int> found;
         for (const int id : tree_.meeting(*box)) {
             found.push_back(placed_[id]);
-            // The clips and groups around a node that may paint, each once.
+            // The clips, masks and groups around a node that may paint, each once, and the definition of a mask.
             for (int seq = opener_[placed_[id]]; seq != kNone && !isEverywhere_[seq] && seen_[seq] != search_;
                  seq = opener_[seq]) {
                 seen_[seq] = search_;
