@@ -135,8 +135,10 @@ private:
                 if (!endsDefinition && !endsMask)
                     continue;
                 maskEnd_[mask] = endsDefinition ? node.seq : node.seq - 1;
-                // A mask closed before its definition ended holds nothing that can be told apart from it.
-                isEverywhere[mask] = isEverywhere[mask] || endsMask;
+                // Were a mask to close before its definition ended, all it held would count as its definition, which
+                // every picture then takes.
+                if (endsMask)
+                    isEverywhere[mask] = true;
                 mask = kNone;
                 if (endsDefinition)
                     continue;
