@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_FONT_FORMATS_H
 #include FT_TRUETYPE_TABLES_H
 
 namespace lumvex {
@@ -77,6 +79,17 @@ std::optional<Panose> fontProgramPanose(fz_context* context, fz_font* font) {
     if (std::ranges::all_of(panose, [](std::uint8_t digit) { return digit == 0; }))
         return std::nullopt;
     return panose;
+}
+
+std::string fontProgramFamily(fz_context* context, fz_font* font) {
+    const auto face = static_cast<FT_Face>(font ? fz_font_ft_face(context, font) : nullptr);
+    const char* format = face ? FT_Get_Font_Format(face) : nullptr;
+    if (!format || std::strcmp(format, "Type 1") != 0 || !face->family_name)
+        return {};
+    const char* postScriptName = FT_Get_Postscript_Name(face);
+    const std::string family = face->family_name;
+    const bool isPostScriptName = postScriptName && family == postScriptName;
+    return isPostScriptName || family.find('+') != std::string::npos ? std::string() : family;
 }
 
 }  // namespace lumvex

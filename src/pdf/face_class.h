@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <mupdf/fitz.h>
 
@@ -17,5 +18,11 @@ std::optional<bool> fontProgramSaysSerif(fz_context* context, fz_font* font);
 /// The PANOSE digits of the OS/2 table of the font program of `font`. Nothing where it has no such table, or where
 /// every digit is 0, which says nothing of any feature. Calls nothing that can throw.
 std::optional<Panose> fontProgramPanose(fz_context* context, fz_font* font);
+
+/// The family that the font program of `font` names, where it is a Type 1 program: its font dictionary says the
+/// family apart from the PostScript name, where compact and TrueType programs embedded in a PDF often hold only that
+/// name, or nothing. Empty where there is no such family, or where it is only the PostScript name or a subset's.
+/// Calls nothing that can throw.
+std::string fontProgramFamily(fz_context* context, fz_font* font);
 
 }  // namespace lumvex

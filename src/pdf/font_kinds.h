@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include <mupdf/pdf.h>
@@ -17,6 +18,7 @@ struct FontKind {
     bool serifFromProgram = false;   ///< the font program's own tables told `serif`, which outweighs any name
     bool serifGuessed = false;       ///< nothing told `serif` but the engine, which takes most faces for serif ones
     std::optional<Panose> panose{};  ///< the font program's own
+    std::string programFamily{};     ///< the family that an embedded Type 1 program names, or empty
 };
 
 /// The kinds of the fonts that a page's text is shown in, by the font that MuPDF loaded for each. A descriptor is the

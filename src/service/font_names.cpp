@@ -159,9 +159,11 @@ bool isSubsetTag(QStringView text) {
     return text.size() == kTagLength && std::ranges::all_of(text, [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
-/// The family that a bare name stands for: an installed one, else one of the font tables, as they spell it.
-/// `makerSuffix` is what was cut off the name's end, which some families keep in their name ("Gill Sans MT").
-QString familyOf(const QString& name, const QString& makerSuffix, const FontFamilies& families) {
+/// The family that a bare name stands for: an installed one, else one of the font tables, as they spell it, else the
+/// one that the font program names, else the name itself. `makerSuffix` is what was cut off the name's end, which some
+/// families keep in their name ("Gill Sans MT").
+QString familyOf(const QString& name, const QString& makerSuffix, const FontFamilies& families,
+                 const QString& programFamily) {
     const QStringList candidates = makerSuffix.isEmpty() ? QStringList{name} : QStringList{name, name + makerSuffix};
     for (const QString& candidate : candidates) {
         if (QString family = families.find(candidate); !family.isEmpty())
@@ -171,10 +173,18 @@ QString familyOf(const QString& name, const QString& makerSuffix, const FontFami
         if (QString family = fontTableFamily(candidate); !family.isEmpty())
             return family;
     }
+    // A name such as "NimbusRomNo9L" is no family's, where its program spells the family out as "Nimbus Roman No9 L",
+    // which readers know. A family whose first word does not begin the name, as "Computer Modern" for "CMTT9", is a
+    // wider one, which may take in faces of other kinds.
+    const QString firstWord = programFamily.section(' ', 0, 0);
+    if (!firstWord.isEmpty() && name.startsWith(firstWord, Qt::CaseInsensitive)) {
+        const QString family = families.find(programFamily);
+        return family.isEmpty() ? programFamily : family;
+    }
     return name;
 }
 
-MappedFont parseFontName(QString name, const FontFamilies& families) {
+MappedFont parseFontName(QString name, const FontFamilies& families, const QString& programFamily) {
     if (chopEnding(name, "+FPEF"))
         return {.family = name};
 
@@ -208,7 +218,7 @@ MappedFont parseFontName(QString name, const FontFamilies& families) {
         }
     }
     chopEnding(name, "PS");
-    font.family = familyOf(name, hadMakerSuffix ? QString(makerSuffix) : QString(), families);
+    font.family = familyOf(name, hadMakerSuffix ? QString(makerSuffix) : QString(), families, programFamily);
     return font;
 }
 
@@ -226,8 +236,8 @@ const FontFamilies& FontFamilies::installed() {
     return families;
 }
 
-MappedFont mapFontName(const QString& pdfName, const FontFamilies& families) {
-    MappedFont font = parseFontName(pdfName, families);
+MappedFont mapFontName(const QString& pdfName, const FontFamilies& families, const QString& programFamily) {
+    MappedFont font = parseFontName(pdfName, families, programFamily);
     font.family = QString::fromStdString(utf16ToUtf8(font.family, kMaxFamilyBytes));
     return font;
 }

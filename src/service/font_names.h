@@ -30,7 +30,8 @@ struct MappedFont {
 
 /// The family and the style that the name of a PDF font tells: "ABCDEF+Arial-BoldMT" is a bold "Arial". A family
 /// that `families` lacks but the font tables know gets the tables' spelling, so "TimesNewRomanPSMT" is "Times New
-/// Roman" on any machine. A name that holds no family, as "+2", gives an empty one.
-MappedFont mapFontName(const QString& pdfName, const FontFamilies& families);
+/// Roman" on any machine. A name that neither knows is that of the family which the font program names, where
+/// `programFamily` gives one. A name that holds no family, as "+2", gives an empty one.
+MappedFont mapFontName(const QString& pdfName, const FontFamilies& families, const QString& programFamily = {});
 
 }  // namespace lumvex

@@ -120,7 +120,8 @@ private:
     const TextSpan& blankSpanIn(const fz_text_style& style) {
         const auto [entry, isNew] = blankSpans_.try_emplace(&style);
         if (isNew) {
-            const MappedFont font = mapFontName(QString::fromUtf8(style.font->name), FontFamilies::installed());
+            const MappedFont font = mapFontName(QString::fromUtf8(style.font->name), FontFamilies::installed(),
+                                                QString::fromStdString(style.kind.programFamily));
             const GenericChoice generic = genericFamilyOf(style.kind, font.family);
             entry->second = {.fontName = font.family,
                              .generic = generic.generic,

@@ -91,5 +91,28 @@ TEST(FontNames, GiveAFamilyOfTheFontTablesItsSpacesWhereNoInstalledFamilyAnswers
     }
 }
 
+TEST(FontNames, TakeTheFamilyThatTheProgramSpellsOutWhereNothingElseAnswers) {
+    const FontFamilies families({"Segoe UI"});
+    const struct {
+        QString name;
+        QString programFamily;
+        MappedFont expected;
+    } cases[] = {
+        {"ABCDEF+NimbusRomNo9L-Regu", "Nimbus Roman No9 L", {"Nimbus Roman No9 L"}},
+        {"NimbusRomNo9L-MediItal", "Nimbus Roman No9 L", {"Nimbus Roman No9 L", false, true}},
+        {"CMTT9", "Computer Modern", {"CMTT9"}},                      // a wider family, of other kinds too
+        {"Palatino-Bold", "URW Palladio L", {"Palatino", true}},      // another family's name
+        {"SegoeUI-Bold", "Segoe UI Variable", {"Segoe UI", true}},    // an installed family first
+        {"GillSansMT", "Gill Sans", {"Gill Sans MT"}},                // then the font tables
+        {"ABCDEF+Times-Roman", "Nimbus Roman", {"Times New Roman"}},  // a name that is always mapped
+        {"Foo-Bar", "", {"Foo-Bar"}},
+    };
+    for (const auto& [name, programFamily, expected] : cases) {
+        EXPECT_THAT(mapFontName(name, families, programFamily),
+                    testing::FieldsAre(expected.family, expected.bold, expected.italic))
+            << name.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace lumvex::test

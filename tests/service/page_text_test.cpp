@@ -126,6 +126,32 @@ TEST(PageText, TakesTheKindOfAnEmbeddedFaceFromItsOwnTablesThenFromItsFamilysNam
     }
 }
 
+TEST(PageText, NamesAnEmbeddedTypeOneFaceByTheFamilyThatItsProgramSpellsOut) {
+    const struct {
+        std::string name, family, programName, expected;
+    } cases[] = {
+        {"ABCDEF+FooSer-Regu", "Foo Serif Nine", "ABCDEF+FooSer-Regu", "Foo Serif Nine"},
+        {"FooSer-Medi", "Foo Serif Nine", "FooSer-Medi", "Foo Serif Nine"},
+        {"ABCDEF+FooSer-Regu", "FooSer-Regu", "FooSer-Regu", "FooSer"},  // only the PostScript name again
+        {"ABCDEF+FooSer-Regu", "ABCDEF+FooSer", "FooSer-Regu", "FooSer"},
+    };
+    for (const auto& [name, family, programName, expected] : cases) {
+        PdfBuilder builder;
+        const std::string font = embeddedTypeOneFont(builder, name, family, programName);
+        builder.addPage({.content = "BT /F5 10 Tf 20 100 Td (AB) Tj ET", .fonts = "/F5 " + font});
+        const ExtractedPage page(builder, {.dpi = 72});
+        ASSERT_THAT(textsOf(page.data.lines), ElementsAre("AB")) << name;
+        EXPECT_EQ(page.data.lines[0].spans[0].fontName, QString::fromStdString(expected)) << name << " " << family;
+    }
+
+    // A TrueType program's names are left alone: subsets often keep no more than the PostScript name.
+    PdfBuilder builder;
+    builder.addPage({.content = "BT /F5 10 Tf 20 100 Td (AB) Tj ET",
+                     .fonts = "/F5 " + embeddedTrueTypeFont(builder, "ABCDEF+FooSer-Regu", std::nullopt, 32)});
+    const ExtractedPage page(builder, {.dpi = 72});
+    EXPECT_EQ(page.data.lines.at(0).spans.at(0).fontName, "FooSer");
+}
+
 TEST(PageText, LosesOnlyWhatDoesNotShow) {
     const struct {
         const char* what;

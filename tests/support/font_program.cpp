@@ -162,6 +162,78 @@ std::string embeddedTrueTypeFont(PdfBuilder& builder, const std::string& name, c
            program + ">>>>";
 }
 
+namespace {
+
+/// Type 1 encryption, with the key that starts the font program's private part or each of its glyphs, behind four
+/// bytes that the reader drops.
+std::string typeOneEncrypted(std::string_view plain, std::uint16_t key) {
+    constexpr std::uint16_t kMultiplier = 52845;
+    constexpr std::uint16_t kIncrement = 22719;
+    std::string encrypted;
+    for (const char byte : std::string(4, '\0') + std::string(plain)) {
+        const auto cipher = static_cast<std::uint8_t>(static_cast<std::uint8_t>(byte) ^ (key >> 8));
+        key = static_cast<std::uint16_t>((cipher + key) * kMultiplier + kIncrement);
+        encrypted += static_cast<char>(cipher);
+    }
+    return encrypted;
+}
+
+/// A glyph program: "0 500 hsbw", then a square of 300 units for a letter, then "endchar".
+std::string typeOneGlyph(bool square) {
+    constexpr char kHsbw = 13, kEndchar = 14, kRmoveto = 21, kRlineto = 5, kClosepath = 9;
+    const std::string zero(1, static_cast<char>(139));
+    const std::string advance = {static_cast<char>(248), static_cast<char>(136)};  // 500
+    const std::string side = {static_cast<char>(247), static_cast<char>(192)};     // 300
+    const std::string back = {static_cast<char>(251), static_cast<char>(192)};     // -300
+    std::string program = zero + advance + kHsbw;
+    if (square) {
+        program += std::string(1, static_cast<char>(239)) + zero + kRmoveto;  // 100 0
+        program += side + zero + kRlineto + zero + side + kRlineto + back + zero + kRlineto + kClosepath;
+    }
+    return program + kEndchar;
+}
+
+}  // namespace
+
+std::string embeddedTypeOneFont(PdfBuilder& builder, const std::string& name, const std::string& family,
+                                const std::string& programName) {
+    constexpr std::uint16_t kPrivateKey = 55665;
+    constexpr std::uint16_t kGlyphKey = 4330;
+    const std::string clear =
+        "%!PS-AdobeFont-1.0: " + programName + "\n11 dict begin\n/FontInfo 2 dict dup begin\n/FamilyName (" + family +
+        ") readonly def\n/FullName (" + family + ") readonly def\nend readonly def\n/FontName /" + programName +
+        " def\n/Encoding StandardEncoding def\n/PaintType 0 def\n/FontType 1 def\n"
+        "/FontMatrix [0.001 0 0 0.001 0 0] readonly def\n/FontBBox {0 0 500 700} readonly def\n"
+        "currentdict end\ncurrentfile eexec\n";
+    std::string glyphs;
+    const auto addGlyph = [&](const std::string& glyph, bool square) {
+        const std::string program = typeOneEncrypted(typeOneGlyph(square), kGlyphKey);
+        glyphs += "/" + glyph + " " + std::to_string(program.size()) + " RD " + program + " ND\n";
+    };
+    addGlyph(".notdef", false);
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        addGlyph(std::string(1, letter), true);
+    const std::string hidden =
+        "dup /Private 8 dict dup begin\n/RD {string currentfile exch readstring pop} "
+        "executeonly def\n/ND {noaccess def} executeonly def\n/NP {noaccess put} executeonly "
+        "def\n/BlueValues [] def\n/MinFeature {16 16} def\n/password 5839 def\n"
+        "2 index /CharStrings 27 dict dup begin\n" +
+        glyphs +
+        "end\nend\nreadonly put\nnoaccess put\ndup /FontName get exch definefont "
+        "pop\nmark currentfile closefile\n";
+    const std::string encrypted = typeOneEncrypted(hidden, kPrivateKey);
+    const std::string program = builder.addStream(
+        "/Length1 " + std::to_string(clear.size()) + "/Length2 " + std::to_string(encrypted.size()) + "/Length3 0",
+        clear + encrypted);
+    std::string widths;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        widths += std::to_string(kAdvance) + ' ';
+    return "<</Type/Font/Subtype/Type1/BaseFont/" + name + "/FirstChar 65/LastChar 90/Widths[" + widths +
+           "]/FontDescriptor<</Type/FontDescriptor/FontName/" + name +
+           "/Flags 34/FontBBox[0 0 500 700]/ItalicAngle 0/Ascent 700/Descent 0/CapHeight 700/StemV 80/FontFile " +
+           program + ">>>>";
+}
+
 std::string identityFont(PdfBuilder& builder, std::string_view toUnicode) {
     constexpr int kCids = 128;
     constexpr int kBlankCid = 0x20;

@@ -26,6 +26,12 @@ std::string trueTypeProgram(const std::optional<FaceClass>& face);
 std::string embeddedTrueTypeFont(PdfBuilder& builder, const std::string& name, const std::optional<FaceClass>& face,
                                  int flags);
 
+/// A simple Type 1 font dictionary, for a page's font resources, that embeds a Type 1 program under `name`: its font
+/// dictionary names the family `family` and the PostScript name `programName`, and "A" to "Z" show a square of half
+/// an em. The font is standard encoded and has no ToUnicode map.
+std::string embeddedTypeOneFont(PdfBuilder& builder, const std::string& name, const std::string& family,
+                                const std::string& programName);
+
 /// A Type 0 font dictionary over `trueTypeProgram`, whose two-byte codes are CIDs (Identity-H): CID 32 shows the
 /// empty glyph, as a space does, and the others up to 127 the square. `toUnicode` holds the mappings of its ToUnicode
 /// map: "1 beginbfrange <0041> <005A> <0041> endbfrange".
