@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_FONT_FORMATS_H
 #include FT_TRUETYPE_TABLES_H
 
 namespace lumvex {
@@ -83,8 +81,7 @@ std::optional<Panose> fontProgramPanose(fz_context* context, fz_font* font) {
 
 std::string fontProgramFamily(fz_context* context, fz_font* font) {
     const auto face = static_cast<FT_Face>(font ? fz_font_ft_face(context, font) : nullptr);
-    const char* format = face ? FT_Get_Font_Format(face) : nullptr;
-    if (!format || std::strcmp(format, "Type 1") != 0 || !face->family_name)
+    if (!face || !face->family_name)
         return {};
     const char* postScriptName = FT_Get_Postscript_Name(face);
     const std::string family = face->family_name;

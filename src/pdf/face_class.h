@@ -19,10 +19,8 @@ std::optional<bool> fontProgramSaysSerif(fz_context* context, fz_font* font);
 /// every digit is 0, which says nothing of any feature. Calls nothing that can throw.
 std::optional<Panose> fontProgramPanose(fz_context* context, fz_font* font);
 
-/// The family that the font program of `font` names, where it is a Type 1 program: its font dictionary says the
-/// family apart from the PostScript name, where compact and TrueType programs embedded in a PDF often hold only that
-/// name, or nothing. Empty where there is no such family, or where it is only the PostScript name or a subset's.
-/// Calls nothing that can throw.
+/// The family that the font program of `font` names. Empty where it names none, or only its PostScript name or a
+/// subset's. Calls nothing that can throw.
 std::string fontProgramFamily(fz_context* context, fz_font* font);
 
 }  // namespace lumvex

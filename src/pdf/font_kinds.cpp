@@ -55,6 +55,10 @@ void PageFontKinds::hear(fz_context* context, pdf_obj* font, const pdf_font_desc
             listener->kinds_.insert_or_assign(loaded.font, *kind);
         else
             listener->kinds_.erase(loaded.font);
+        if (loaded.is_embedded)
+            listener->embedded_.insert(loaded.font);
+        else
+            listener->embedded_.erase(loaded.font);
     } catch (...) {
         // A damaged dictionary, or no memory left for the note, leaves the kind to MuPDF's guess.
     }

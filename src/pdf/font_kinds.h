@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <mupdf/pdf.h>
 
@@ -18,7 +19,7 @@ struct FontKind {
     bool serifFromProgram = false;   ///< the font program's own tables told `serif`, which outweighs any name
     bool serifGuessed = false;       ///< nothing told `serif` but the engine, which takes most faces for serif ones
     std::optional<Panose> panose{};  ///< the font program's own
-    std::string programFamily{};     ///< the family that an embedded Type 1 program names, or empty
+    std::string programFamily{};     ///< the family that an embedded program names, or empty
 };
 
 /// The kinds of the fonts that a page's text is shown in, by the font that MuPDF loaded for each. A descriptor is the
@@ -45,11 +46,15 @@ public:
     /// serif nor fixed pitch, is left out, unless it is an embedded nonsymbolic one.
     std::optional<FontKind> find(const fz_font* font) const;
 
+    /// Whether the PDF embeds the program of `font`, where MuPDF did not have to stand in for it.
+    bool isEmbedded(const fz_font* font) const { return embedded_.contains(font); }
+
     /// Takes note of a font that MuPDF has loaded from `font`. Calls nothing that can throw.
     static void hear(fz_context* context, pdf_obj* font, const pdf_font_desc& loaded) noexcept;
 
 private:
     std::unordered_map<const fz_font*, FontKind> kinds_;
+    std::unordered_set<const fz_font*> embedded_;
 };
 
 /// The fonts that MuPDF has loaded or found loaded so far, from any caller.

@@ -298,8 +298,9 @@ private:
             if (const std::optional<bool> serif = fontProgramSaysSerif(context_, &font))
                 kind = {.fixedPitch = kind.fixedPitch, .serif = *serif, .serifFromProgram = true};
             kind.panose = fontProgramPanose(context_, &font);
-            kind.programFamily = fontProgramFamily(context_, &font);
         }
+        if (sheet_->fontKinds.isEmbedded(&font))
+            kind.programFamily = fontProgramFamily(context_, &font);
         return kind;
     }
 

@@ -126,7 +126,7 @@ TEST(PageText, TakesTheKindOfAnEmbeddedFaceFromItsOwnTablesThenFromItsFamilysNam
     }
 }
 
-TEST(PageText, NamesAnEmbeddedTypeOneFaceByTheFamilyThatItsProgramSpellsOut) {
+TEST(PageText, NamesAnEmbeddedFaceByTheFamilyThatItsProgramSpellsOut) {
     const struct {
         std::string name, family, programName, expected;
     } cases[] = {
@@ -144,12 +144,16 @@ TEST(PageText, NamesAnEmbeddedTypeOneFaceByTheFamilyThatItsProgramSpellsOut) {
         EXPECT_EQ(page.data.lines[0].spans[0].fontName, QString::fromStdString(expected)) << name << " " << family;
     }
 
-    // A TrueType program's names are left alone: subsets often keep no more than the PostScript name.
+    // A program that names no family, and the stand-in for a face that the file lacks, leave the PDF's name.
     PdfBuilder builder;
-    builder.addPage({.content = "BT /F5 10 Tf 20 100 Td (AB) Tj ET",
-                     .fonts = "/F5 " + embeddedTrueTypeFont(builder, "ABCDEF+FooSer-Regu", std::nullopt, 32)});
+    builder.addPage({.content = "BT /F5 10 Tf 20 100 Td (AB) Tj /F6 10 Tf (AB) Tj ET",
+                     .fonts = "/F5 " + embeddedTrueTypeFont(builder, "ABCDEF+FooSer-Regu", std::nullopt, 32) +
+                              "/F6<</Type/Font/Subtype/Type1/BaseFont/NimbusSansX-Regu>>"});
     const ExtractedPage page(builder, {.dpi = 72});
-    EXPECT_EQ(page.data.lines.at(0).spans.at(0).fontName, "FooSer");
+    const QList<TextSpan>& spans = page.data.lines.at(0).spans;
+    ASSERT_EQ(spans.size(), 2);
+    EXPECT_EQ(spans[0].fontName, "FooSer");
+    EXPECT_EQ(spans[1].fontName, "NimbusSansX");
 }
 
 TEST(PageText, LosesOnlyWhatDoesNotShow) {
