@@ -100,11 +100,13 @@ TEST(FontNames, TakeTheFamilyThatTheProgramSpellsOutWhereNothingElseAnswers) {
     } cases[] = {
         {"ABCDEF+NimbusRomNo9L-Regu", "Nimbus Roman No9 L", {"Nimbus Roman No9 L"}},
         {"NimbusRomNo9L-MediItal", "Nimbus Roman No9 L", {"Nimbus Roman No9 L", false, true}},
-        {"CMTT9", "Computer Modern", {"CMTT9"}},                      // a wider family, of other kinds too
-        {"Palatino-Bold", "URW Palladio L", {"Palatino", true}},      // another family's name
-        {"SegoeUI-Bold", "Segoe UI Variable", {"Segoe UI", true}},    // an installed family first
-        {"GillSansMT", "Gill Sans", {"Gill Sans MT"}},                // then the font tables
-        {"ABCDEF+Times-Roman", "Nimbus Roman", {"Times New Roman"}},  // a name that is always mapped
+        {"ABCDEF+OpenSans-Regular", "Open Sans", {"Open Sans"}},
+        {"CMTT9", "Computer Modern", {"CMTT9"}},                              // a wider family, of other kinds too
+        {"ABCDEF+Montserrat-Bold", "Montserrat-Bold", {"Montserrat", true}},  // a face's name, not a family's
+        {"Palatino-Bold", "URW Palladio L", {"Palatino", true}},              // another family's name
+        {"SegoeUI-Bold", "Segoe UI Variable", {"Segoe UI", true}},            // an installed family first
+        {"GillSansMT", "Gill Sans", {"Gill Sans MT"}},                        // then the font tables
+        {"ABCDEF+Times-Roman", "Nimbus Roman", {"Times New Roman"}},          // a name that is always mapped
         {"Foo-Bar", "", {"Foo-Bar"}},
     };
     for (const auto& [name, programFamily, expected] : cases) {
