@@ -20,7 +20,7 @@ std::optional<bool> fontProgramSaysSerif(fz_context* context, fz_font* font);
 std::optional<Panose> fontProgramPanose(fz_context* context, fz_font* font);
 
 /// The family that the font program of `font` names. Empty where it names none, or only its PostScript name or a
-/// subset's. Calls nothing that can throw.
+/// subset's.
 std::string fontProgramFamily(fz_context* context, fz_font* font);
 
 }  // namespace lumvex
